@@ -175,6 +175,9 @@ public:
     // flange and on its web.
     static constexpr const char* kStiffenerFlangeWeld = "柱加劲肋与柱翼缘角焊缝验算";
     static constexpr const char* kStiffenerWebWeld = "柱加劲肋与柱腹板角焊缝验算";
+    // φ of an axial member of curve b (GB 50017-2003 appendix C, α1 0.65,
+    // α2 0.965, α3 0.300) at the normalised slenderness λn = λ/π·(fy/E)^0.5.
+    static double PhiCurveB(double lambdaN);
     // In place of kFailingRow where a design failed with a backup whose
     // restored joint passes every row: the figure is the attempt's.
     static const char* const kAttemptFailingRow;
@@ -321,7 +324,21 @@ protected:
         // across-size: its real thickness, fixed by the flange, mm; 0 reads
         // the plate's own.
         CReal t;
+        // A plate drawn in the web's plane, whose stored thickness is its
+        // across-size: its thickness and steel are its library part
+        // plate's, which the check reads and the design picks.
+        bool partPlate = false;
+        // The plate they stand on where the force enters them, when not the
+        // column's flange: their welds there are laid on it.
+        const CLinkBanBase* seat = nullptr;
+        // The words the rows and the book name the stiffeners and the
+        // member whose web and flange they stand on by.
+        const char* name = "柱加劲肋";
+        const char* member = "柱";
     };
+    // The stiffeners' thickness and steel as the check takes them.
+    static CReal StiffenerT(const CLinkBanBase& plate, const SColumnStiffeners& s);
+    static CPtr<CMatSteel> StiffenerSteel(const CLinkBanBase& plate, const SColumnStiffeners& s);
     // Under "柱加劲肋验算" ("柱隔板验算" on a box): at least tf thick; and on
     // an H column the part of F that the web cannot take over be = tf +
     // 2·tp + 5·tfc (GB 50017-2003 7.4.1), F − tw·be·fc, over both

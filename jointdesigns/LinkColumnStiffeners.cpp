@@ -22,21 +22,23 @@ struct SStiffenerWeldPlates {
     CLinkBanSec flange, web, stiffener;
 };
 
-// The plate's own thickness, or the one the flange fixes (fixed > 0).
-CReal StiffenerThickness(const CLinkBanBase& plate, const CReal& fixed)
-{
-    return fixed > 0.0 ? fixed : plate.GetT();
-}
-
-SStiffenerWeldPlates StiffenerWeldPlates(const CLinkBanBase& plate, const CLinkSec& column, const CReal& fixed,
-                                         bool weakAxis)
+SStiffenerWeldPlates StiffenerWeldPlates(const CLinkSec& column, const CLinkBanBase* seat, const CReal& t,
+                                         const CPtr<CMatSteel>& steel, bool weakAxis)
 {
     SStiffenerWeldPlates p;
     const CPtr<CMatSteel> columnSteel =
         column.GetSec() ? CPtr<CMatSteel>(column.GetSec()->GetMat()) : CPtr<CMatSteel>();
-    p.flange.SetSBan(column.Get(SEC_TF1), columnSteel);
-    p.web.SetSBan(weakAxis ? column.Get(SEC_TW) : column.Get(SEC_TF1), columnSteel);
-    p.stiffener.SetSBan(StiffenerThickness(plate, fixed), plate.GetMat());
+    if (seat)
+        p.flange.SetSBan(seat->GetT(), seat->GetMat());
+    else
+        p.flange.SetSBan(column.Get(SEC_TF1), columnSteel);
+    if (weakAxis)
+        p.web.SetSBan(column.Get(SEC_TW), columnSteel);
+    else if (seat)
+        p.web.SetSBan(seat->GetT(), seat->GetMat());
+    else
+        p.web.SetSBan(column.Get(SEC_TF1), columnSteel);
+    p.stiffener.SetSBan(t, steel);
     return p;
 }
 
@@ -115,6 +117,26 @@ CReal StiffenerWeldForce(bool weakAxis, const CReal& F, const CReal& share)
 
 } // namespace
 
+double CLinkBase::PhiCurveB(double lambdaN)
+{
+    if (!(lambdaN > 0.215))
+        return 1.0 - 0.65 * lambdaN * lambdaN;
+    const double a = 0.965 + 0.300 * lambdaN + lambdaN * lambdaN, l2 = lambdaN * lambdaN;
+    return (a - std::sqrt(a * a - 4.0 * l2)) / (2.0 * l2);
+}
+
+CReal CLinkBase::StiffenerT(const CLinkBanBase& plate, const SColumnStiffeners& s)
+{
+    if (s.partPlate)
+        return plate.CLinkBanBase::GetT();
+    return s.t > 0.0 ? s.t : plate.GetT();
+}
+
+CPtr<CMatSteel> CLinkBase::StiffenerSteel(const CLinkBanBase& plate, const SColumnStiffeners& s)
+{
+    return s.partPlate ? plate.CLinkBanBase::GetMat() : plate.GetMat();
+}
+
 CLinkBase::SStiffenerShare CLinkBase::StiffenerShare(const CLinkSec& column, const SColumnStiffeners& s)
 {
     // What the column web carries over the length the flange force spreads
@@ -140,7 +162,8 @@ CReal CLinkBase::ColumnStiffenerWeldLeg(const CLinkBanBase& plate, const SColumn
 {
     if (!HasColumnStiffenerWelds(s))
         return 0.0;
-    SStiffenerWeldPlates p = StiffenerWeldPlates(plate, *s.column, s.t, s.weakAxis);
+    SStiffenerWeldPlates p =
+        StiffenerWeldPlates(*s.column, s.seat, StiffenerT(plate, s), StiffenerSteel(plate, s), s.weakAxis);
     SStiffenerWelds w;
     LayStiffenerWelds(w, p, *s.column, s.outstand, s.weakAxis,
                       StiffenerWeldForce(s.weakAxis, s.F, StiffenerShare(*s.column, s).share));
@@ -151,7 +174,8 @@ CReal CLinkBase::ColumnStiffenerWeldLeg(const CLinkBanBase& plate, const SColumn
 bool CLinkBase::CheckColumnStiffenerWelds(const CLinkBanBase& plate, const SColumnStiffeners& s, const CReal& share)
 {
     const CLinkSec& column = *s.column;
-    SStiffenerWeldPlates p = StiffenerWeldPlates(plate, column, s.t, s.weakAxis);
+    SStiffenerWeldPlates p =
+        StiffenerWeldPlates(column, s.seat, StiffenerT(plate, s), StiffenerSteel(plate, s), s.weakAxis);
     SStiffenerWelds w;
     // The two stiffeners, one each side of the web, take the share alike;
     // a weak-axis rib takes all of F.
@@ -163,10 +187,11 @@ bool CLinkBase::CheckColumnStiffenerWelds(const CLinkBanBase& plate, const SColu
         CWeldFillet& weld;
         const char* heading;
         CReal N, V;
-    } groups[] = {{w.flange, kStiffenerFlangeWeld, w.flangeN, w.flangeV}, {w.web, kStiffenerWebWeld, w.webN, w.webV}};
+    } groups[] = {{w.flange, "翼缘角焊缝验算", w.flangeN, w.flangeV}, {w.web, "腹板角焊缝验算", w.webN, w.webV}};
     for (const auto& g : groups) {
+        const CString heading = CString(s.name) + "与" + s.member + g.heading;
         if (COutput* o = m_pOutput) {
-            Heading(3, CString(g.heading));
+            Heading(3, heading);
             const bool normal = (&g.weld == &w.flange) != s.weakAxis;
             if (s.weakAxis)
                 *o << tab << "加劲肋承担：F=" << Ns * 0.001 << "kN，"
@@ -181,7 +206,7 @@ bool CLinkBase::CheckColumnStiffenerWelds(const CLinkBanBase& plate, const SColu
             passed = false;
         for (CResultInfo& r : rows) {
             if (r.m_nKey2 == LROW_HEAD)
-                r.m_strItem = CString(g.heading);
+                r.m_strItem = heading;
             r.m_nKey1 = plate.GetRowKey();
             AddResult(r);
         }
@@ -192,18 +217,19 @@ bool CLinkBase::CheckColumnStiffenerWelds(const CLinkBanBase& plate, const SColu
 bool CLinkBase::CheckColumnStiffeners(const CLinkBanBase& plate, const SColumnStiffeners& s)
 {
     COutput* o = m_pOutput;
-    const CReal t = StiffenerThickness(plate, s.t), tmin = s.tf;
-    const char* const title = s.box ? "柱隔板验算" : "柱加劲肋验算";
+    const CReal t = StiffenerT(plate, s), tmin = s.tf;
+    const CString title = s.box ? CString("柱隔板验算") : CString(s.name) + "验算";
+    const CString thicknessItem = s.box ? CString("柱隔板厚度(mm)") : CString(s.name) + "厚度(mm)";
     HeadingRow(title, plate.GetRowKey());
     const bool thick = CResultInfo::Holds(t.toD(), tmin.toD(), "≥");
     CResultInfo thickness =
-        CLinkBeamSecI::GeneralCheckRow(s.box ? "柱隔板厚度(mm)" : "柱加劲肋厚度(mm)", CString::Formatted("%g", t.toD()),
+        CLinkBeamSecI::GeneralCheckRow(thicknessItem.str().c_str(), CString::Formatted("%g", t.toD()),
                                        CString::Formatted("最小限值%g", tmin.toD()), thick, t.toD(), tmin.toD());
     thickness.m_nKey1 = plate.GetRowKey();
     AddResult(thickness);
     if (o) {
-        *o << tab << (s.box ? "柱隔板厚度：t=" : "柱加劲肋厚度：t=") << t << "mm，翼缘厚度：t" << sub("f") << "="
-           << tmin << "mm" << endl;
+        *o << tab << (s.box ? CString("柱隔板厚度") : CString(s.name) + "厚度") << "：t=" << t << "mm，翼缘厚度：t"
+           << sub("f") << "=" << tmin << "mm" << endl;
         *o << tab << t << (thick ? " >= " : " < ") << tmin;
         Verdict(thick);
         *o << endl;
@@ -222,13 +248,14 @@ bool CLinkBase::CheckColumnStiffeners(const CLinkBanBase& plate, const SColumnSt
     const SStiffenerShare sh = StiffenerShare(*column, s);
     const CReal twc = sh.twc, tfc = sh.tfc, be = sh.be, fc = sh.fc, web = sh.web, share = sh.share;
     const CReal A = CReal(2.0) * s.outstand * t;
-    const CPtr<CMatSteel> steel = plate.GetMat();
+    const CPtr<CMatSteel> steel = StiffenerSteel(plate, s);
     const CReal f = steel ? steel->GetF(t, 4) : CReal(0.0);
     const double sigma = A > 0.0 ? (share / A).toD() : std::nan("");
     const double ratio = LEleGuardRatio(f > 0.0 ? sigma / f.toD() : std::nan(""));
     const bool strong = LEleRatioPasses(ratio);
-    CResultInfo r = CLinkBeamSecI::GeneralCheckRow("柱加劲肋应力比", CString::Formatted("%.3f", ratio), CString(),
-                                                   strong, ratio, 1.0);
+    const CString ratioItem = CString(s.name) + "应力比";
+    CResultInfo r = CLinkBeamSecI::GeneralCheckRow(ratioItem.str().c_str(), CString::Formatted("%.3f", ratio),
+                                                   CString(), strong, ratio, 1.0);
     r.m_nKey1 = plate.GetRowKey();
     r.m_nKey2 = LROW_RATIO;
     AddResult(r);
@@ -237,10 +264,10 @@ bool CLinkBase::CheckColumnStiffeners(const CLinkBanBase& plate, const SColumnSt
         if (s.working)
             s.working(*o);
         *o << endl;
-        *o << tab << "柱腹板计算长度：b" << sub("e") << "=t" << sub("f") << "+2t" << sub("p") << "+5t" << sub("fc")
-           << "=" << tmin << "+2×" << s.plies << "+5×" << tfc << "=" << be << "mm" << endl;
-        *o << tab << "柱腹板承担：t" << sub("w") << "b" << sub("e") << "f" << sub("c") << "=" << twc << "×" << be << "×"
-           << fc << "×10" << super("^-3") << "=" << web * 0.001 << "kN" << endl;
+        *o << tab << s.member << "腹板计算长度：b" << sub("e") << "=t" << sub("f") << "+2t" << sub("p") << "+5t"
+           << sub("fc") << "=" << tmin << "+2×" << s.plies << "+5×" << tfc << "=" << be << "mm" << endl;
+        *o << tab << s.member << "腹板承担：t" << sub("w") << "b" << sub("e") << "f" << sub("c") << "=" << twc << "×"
+           << be << "×" << fc << "×10" << super("^-3") << "=" << web * 0.001 << "kN" << endl;
         *o << tab << "加劲肋承担：F-t" << sub("w") << "b" << sub("e") << "f" << sub("c") << "=" << share * 0.001 << "kN"
            << endl;
         *o << tab << "加劲肋截面面积：A=2×b×t=2×" << s.outstand << "×" << t << "=" << A << "mm" << super("^2") << endl;
@@ -294,10 +321,10 @@ bool CLinkBase::DesignColumnStiffeners(CLinkBanBase& plate, const SColumnStiffen
     COutput* const book = m_pOutput;
     m_pOutput = nullptr;
     const CResultInfos kept = Results();
-    const CPtr<CMatSteel> steel = plate.GetMat();
+    const CPtr<CMatSteel> steel = StiffenerSteel(plate, s);
     bool passed = false;
     for (CReal t = s.tf; !passed && t <= 100.0; t += 1.0) {
-        if (!plate.PickSBan(t, steel))
+        if (!(s.partPlate ? plate.CLinkBanBase::PickSBan(t, steel) : plate.PickSBan(t, steel)))
             break;
         ClearResults();
         passed = CheckColumnStiffeners(plate, s);
@@ -307,8 +334,8 @@ bool CLinkBase::DesignColumnStiffeners(CLinkBanBase& plate, const SColumnStiffen
         AddResult(r);
     m_pOutput = book;
     if (!passed)
-        SetMessage(GetMessage() +
-                   (s.box ? "\n柱隔板无法满足要求，自动设计失败!" : "\n柱加劲肋无法满足受力条件，自动设计失败!"));
+        SetMessage(GetMessage() + (s.box ? CString("\n柱隔板无法满足要求，自动设计失败!")
+                                         : "\n" + CString(s.name) + "无法满足受力条件，自动设计失败!"));
     return passed;
 }
 
@@ -334,7 +361,9 @@ CString CLinkBase::ColumnStiffenerMark(const CLinkBanBase& plate, const CReal& w
 
 CString CLinkBase::ColumnStiffenerLabel(const CLinkBanBase& plate, const CReal& width, const SColumnStiffeners& s)
 {
-    const CString mark = ColumnStiffenerMark(plate, width);
+    CReal w, t, length;
+    plate.GetInfo(w, t, length);
+    const CString mark = ColumnStiffenerMark(width, StiffenerT(plate, s), length);
     if (!HasColumnStiffenerWelds(s))
         return mark;
     return MarkWithWeldLeg(mark, ColumnStiffenerWeldLeg(plate, s));
@@ -379,7 +408,7 @@ CLinkBase::SColumnStiffeners CLinkBeamSecI::FlangeStiffeners(const CLinkSecI& be
     s.F = (lever > 0.0 ? LinkFabs(M) / lever : CReal(0.0)) + LinkFabs(Nf) / 2.0;
     const CReal F = s.F;
     s.working = [=](COutput& o) {
-        o << "梁翼缘集中力：F=|M|/(h-t" << sub("f") << ")+|N" << sub("f") << "|/2=" << LinkFabs(M) * 1e-6 << "/(" << H
+        o << "翼缘集中力：F=|M|/(h-t" << sub("f") << ")+|N" << sub("f") << "|/2=" << LinkFabs(M) * 1e-6 << "/(" << H
           << "-" << tf1 << ")×10" << super("^3") << "+" << LinkFabs(Nf) * 0.001 << "/2=" << F * 0.001 << "kN";
     };
     s.tf = tf2 > tf1 ? tf2 : tf1;

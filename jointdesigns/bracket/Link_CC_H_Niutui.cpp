@@ -179,16 +179,6 @@ struct SBracketRibs {
     double A = 0.0, I = 0.0, i = 0.0, lambda = 0.0, lambdaN = 0.0, phi = 0.0, sigma = 0.0, f = 0.0, ratio = 0.0;
 };
 
-// φ of curve b (GB 50017-2003 appendix C, α1 0.65, α2 0.965, α3 0.300)
-// at the normalised slenderness λn = λ/π·(fy/E)^0.5.
-double RibPhiCurveB(double lambdaN)
-{
-    if (!(lambdaN > 0.215))
-        return 1.0 - 0.65 * lambdaN * lambdaN;
-    const double a = 0.965 + 0.300 * lambdaN + lambdaN * lambdaN, l2 = lambdaN * lambdaN;
-    return (a - std::sqrt(a * a - 4.0 * l2)) / (2.0 * l2);
-}
-
 SBracketRibs BracketRibs(const BRACKET_PARAM& p, const CReal& F)
 {
     SBracketRibs r;
@@ -215,7 +205,7 @@ SBracketRibs BracketRibs(const BRACKET_PARAM& p, const CReal& F)
     r.i = r.A > 0.0 ? std::sqrt(r.I / r.A) : 0.0;
     r.lambda = r.i > 0.0 ? r.h0 / r.i : HUGE_VAL;
     r.lambdaN = r.lambda / M_PI * std::sqrt(fy / 206000.0);
-    r.phi = RibPhiCurveB(r.lambdaN);
+    r.phi = CLinkBase::PhiCurveB(r.lambdaN);
     const CPtr<CMatSteel> steel = rib.GetMat();
     r.f = steel ? steel->GetF(rib.GetT(), 4).toD() : 0.0;
     r.sigma = r.phi > 0.0 && r.A > 0.0 ? r.F / (r.phi * r.A) : HUGE_VAL;

@@ -306,6 +306,115 @@ int CLinkBeamSecILinkBanEP::CheckKnee(bool ribs, CLinkSecI& column, const CReal&
     return plate != 0 && panel && thick ? 1 : 0;
 }
 
+namespace {
+
+// The knee's diagonal stiffener under the panel's shear the web leaves.
+struct SKneeDiagonal {
+    double db = 0.0, dc = 0.0, tp = 0.0, fv = 0.0, Vp = 0.0, Vw = 0.0, cosT = 1.0, N = 0.0;
+    double bs = 0.0, ts = 0.0, A = 0.0, I = 0.0, i = 0.0, l = 0.0, lambda = 0.0, lambdaN = 0.0, phi = 0.0;
+    double fy = 235.0, f = 0.0, sigma = 0.0, ratio = 0.0, bt = 0.0, btMax = 0.0;
+};
+
+SKneeDiagonal KneeDiagonal(const CReal& M, const CLinkSecI& beam, const CLinkSecI& column, const CLinkBanSec& diagonal,
+                           const CReal& outstand, const CReal& tp, const CReal& fv)
+{
+    SKneeDiagonal d;
+    d.db = (beam.Get(SEC_H) - beam.Get(SEC_TF1)).toD();
+    d.dc = (column.Get(SEC_H) - column.Get(SEC_TF1)).toD();
+    d.tp = tp.toD();
+    d.fv = fv.toD();
+    d.Vp = d.db > 0.0 ? std::fabs(M.toD()) / d.db : HUGE_VAL;
+    d.Vw = d.fv * d.dc * d.tp;
+    d.l = std::hypot(d.db, d.dc);
+    d.cosT = d.l > 0.0 ? d.dc / d.l : 0.0;
+    d.N = d.Vp > d.Vw ? (d.cosT > 0.0 ? (d.Vp - d.Vw) / d.cosT : HUGE_VAL) : 0.0;
+    d.bs = outstand.toD();
+    d.ts = diagonal.CLinkBanBase::GetT().toD();
+    d.A = 2.0 * d.bs * d.ts;
+    const double b = 2.0 * d.bs + d.tp;
+    d.I = d.ts * b * b * b / 12.0;
+    d.i = d.A > 0.0 ? std::sqrt(d.I / d.A) : 0.0;
+    d.lambda = d.i > 0.0 ? d.l / d.i : HUGE_VAL;
+    const CPtr<CMatSteel> steel = diagonal.CLinkBanBase::GetMat();
+    if (steel && steel->GetFy() > 0.0)
+        d.fy = steel->GetFy().toD();
+    d.f = steel ? steel->GetF(CReal(d.ts), QD_CODE_GB50017).toD() : 0.0;
+    d.lambdaN = d.lambda / M_PI * std::sqrt(d.fy / 206000.0);
+    d.phi = CLinkBase::PhiCurveB(d.lambdaN);
+    d.sigma = d.N > 0.0 ? (d.phi > 0.0 && d.A > 0.0 ? d.N / (d.phi * d.A) : HUGE_VAL) : 0.0;
+    d.ratio = LEleGuardRatio(d.f > 0.0 ? d.sigma / d.f : std::nan(""));
+    d.bt = d.ts > 0.0 ? d.bs / d.ts : HUGE_VAL;
+    d.btMax = (10.0 + 0.1 * std::fmin(100.0, std::fmax(30.0, d.lambda))) * std::sqrt(235.0 / d.fy);
+    return d;
+}
+
+bool KneeDiagonalHolds(const SKneeDiagonal& d)
+{
+    return LEleRatioPasses(d.ratio) && CResultInfo::Holds(d.bt, d.btMax, "≤");
+}
+
+} // namespace
+
+bool CLinkBeamSecILinkBanEP::CheckKneeDiagonal(const CLinkBanSec& diagonal, const CLinkSecI& column,
+                                               const CReal& outstand, const CReal& tp, const CReal& fv)
+{
+    const SKneeDiagonal d = KneeDiagonal(Force(LF_M), Beam(), column, diagonal, outstand, tp, fv);
+    const int32_t key = diagonal.GetRowKey();
+    HeadingRow("斜加劲肋验算", key);
+    const bool strong = LEleRatioPasses(d.ratio);
+    CResultInfo row =
+        GeneralCheckRow("斜加劲肋稳定应力比", CString::Formatted("%.3f", d.ratio), CString(), strong, d.ratio, 1.0);
+    row.m_nKey1 = key;
+    row.m_nKey2 = LROW_RATIO;
+    AddResult(row);
+    const bool slender = CResultInfo::Holds(d.bt, d.btMax, "≤");
+    CResultInfo ratio = GeneralCheckRow("斜加劲肋外伸宽厚比", CString::Formatted("%.2f", d.bt),
+                                        CString::Formatted("最大限值%.2f", d.btMax), slender, d.bt, d.btMax);
+    ratio.m_nKey1 = key;
+    AddResult(ratio);
+    if (COutput* o = m_pOutput) {
+        *o << tab << "节点域剪力：V" << sub("p") << "=|M|/d" << sub("b") << "=" << CReal(d.Vp * 0.001)
+           << "kN，腹板承担：f" << sub("v") << "d" << sub("c") << "t" << sub("p") << "=" << CReal(d.fv) << "×"
+           << CReal(d.dc) << "×" << CReal(d.tp) << "×10" << super("^-3") << "=" << CReal(d.Vw * 0.001) << "kN" << endl;
+        *o << tab << "斜加劲肋轴力：N=(V" << sub("p") << "-f" << sub("v") << "d" << sub("c") << "t" << sub("p")
+           << ")/cosθ=" << CReal((d.Vp > d.Vw ? d.Vp - d.Vw : 0.0) * 0.001) << "/" << CReal(d.cosT) << "="
+           << CReal(d.N * 0.001) << "kN（cosθ=d" << sub("c") << "/(d" << sub("b") << super("^2") << "+d" << sub("c")
+           << super("^2") << ")" << super("^0.5") << "）" << endl;
+        *o << tab << "截面面积：A=2b" << sub("s") << "t" << sub("s") << "=2×" << CReal(d.bs) << "×" << CReal(d.ts)
+           << "=" << CReal(d.A) << "mm" << super("^2") << "，I=t" << sub("s") << "(2b" << sub("s") << "+t" << sub("p")
+           << ")" << super("^3") << "/12=" << CReal(d.I * 1e-4) << "cm" << super("^4") << "，i=" << CReal(d.i) << "mm"
+           << endl;
+        *o << tab << "长细比：λ=l/i=" << CReal(d.l) << "/" << CReal(d.i) << "=" << CReal(d.lambda) << "，λ" << sub("n")
+           << "=" << CReal(d.lambdaN) << "，b类截面：φ=" << CReal(d.phi) << endl;
+        *o << tab << "稳定应力：σ=N/(φA)=" << CReal(d.N * 0.001) << "×10" << super("^3") << "/(" << CReal(d.phi) << "×"
+           << CReal(d.A) << ")=" << CReal(d.sigma) << (strong ? " <= " : " > ") << "f=" << CReal(d.f) << "N/mm"
+           << super("^2");
+        Verdict(strong);
+        *o << endl;
+        *o << tab << "外伸宽厚比：b" << sub("s") << "/t" << sub("s") << "=" << CReal(d.bt) << (slender ? " <= " : " > ")
+           << "(10+0.1λ)(235/f" << sub("y") << ")" << super("^0.5") << "=" << CReal(d.btMax);
+        Verdict(slender);
+        *o << endl;
+    }
+    return strong && slender;
+}
+
+bool CLinkBeamSecILinkBanEP::DesignKneeDiagonal(CLinkBanSec& diagonal, const CLinkSecI& column, const CReal& outstand,
+                                                const CReal& tp, const CReal& fv)
+{
+    const CPtr<CMatSteel> steel = diagonal.CLinkBanBase::GetMat();
+    for (CReal t = 1.0; t <= 100.0; t += 1.0) {
+        if (!diagonal.CLinkBanBase::PickSBan(t, steel))
+            break;
+        if (KneeDiagonalHolds(KneeDiagonal(Force(LF_M), Beam(), column, diagonal, outstand, tp, fv)))
+            return true;
+        // The next try starts above the plate the library gave.
+        t = diagonal.CLinkBanBase::GetT();
+    }
+    SetMessage(GetMessage() + "\n斜加劲肋无法满足受力条件，自动设计失败!");
+    return false;
+}
+
 int CLinkBeamSecILinkBanEP::CheckEndPlate(const CReal& M, const CReal& V, const CReal& N, bool ribs)
 {
     ClearResults();

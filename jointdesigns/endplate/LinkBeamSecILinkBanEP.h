@@ -218,6 +218,24 @@ public:
     // it.
     int CheckKnee(bool ribs, CLinkSecI& column, const CReal& tp, const CReal& fv, bool diagonal,
                   const CLEle* panelPlate = nullptr);
+    // The knee's diagonal stiffener, a pair across the panel's web from its
+    // inner corner to its outer one. The panel's shear |M|/db along its
+    // edges dc long (CECS 102:2002 7.2.10) is carried by the web up to
+    // fv·dc·tp and by the pair for the rest, along its length: N = (|M|/db
+    // − fv·dc·tp)/cosθ, cosθ = dc/(db² + dc²)^0.5. The pair, `outstand`
+    // each side of the web, is an axial member out of the web's plane (GB
+    // 50017-2003 5.1.2: N/(φA) ≤ f, φ of curve b over the diagonal's
+    // length, the web's area and stiffness left out since its shear
+    // strength is spent), whichever sense M turns the panel; its outstand
+    // keeps b/t ≤ (10 + 0.1λ)(235/fy)^0.5, λ taken from 30 to 100 (5.4.1).
+    // Its thickness and steel are its library part plate's. Rows under
+    // "斜加劲肋验算" keyed to it; whether they pass.
+    bool CheckKneeDiagonal(const CLinkBanSec& diagonal, const CLinkSecI& column, const CReal& outstand, const CReal& tp,
+                           const CReal& fv);
+    // The diagonal from the thinnest library plate up, the least that
+    // passes those rows; false, with the message, where none does.
+    bool DesignKneeDiagonal(CLinkBanSec& diagonal, const CLinkSecI& column, const CReal& outstand, const CReal& tp,
+                            const CReal& fv);
     // The plate stack on a column top with the beams standing on it through
     // their panel webs, on "Pannel": in the elevation the ribs under the
     // projections, the webs, the end plate and the mating plate edge-on;

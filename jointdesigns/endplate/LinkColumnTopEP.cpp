@@ -104,6 +104,18 @@ CLinkBase::SColumnStiffeners CLinkColumnTopEP::TopStiffenerLoad() const
     return BeamFlangeStiffeners(false, TopStiffenerWidth(), EndPlate().GetT());
 }
 
+CLinkBase::SColumnStiffeners CLinkColumnTopEP::ColumnFlangeIntoBeam(const CReal& outstand,
+                                                                    const CLinkBanBase* seat) const
+{
+    SColumnStiffeners s = FlangeStiffeners(m_Column, Force(LF_M), Force(LF_V), false, outstand, EndPlate().GetT());
+    s.column = &Beam();
+    s.partPlate = true;
+    s.seat = seat;
+    s.name = "竖向加劲肋";
+    s.member = "梁";
+    return s;
+}
+
 void CLinkColumnTopEP::PlaceOnColumnTop(int matePlane, std::initializer_list<SPlace> plates)
 {
     Place({{&Beam(), 1, 2}, {&m_Column, 1, 1}, {&EndPlate(), 2, 3}, {&MatePlate(), 2, matePlane}});

@@ -58,6 +58,15 @@ protected:
     CString TopStiffenerMark(const CLinkBanSec& stiffener) const;
     // What loads it: the beam's flange force through the end plate.
     SColumnStiffeners TopStiffenerLoad() const;
+    // A pair of stiffeners in the beam's web that continues a column flange
+    // into the beam, `outstand` each side of the web: the column flange's
+    // force, |M|/(hc − tfc) and half the flanges' share of the column's
+    // axial force (the joint's vertical force V), enters the beam's web
+    // over be = tfc + 2·tp + 5·tfb (GB 50017-2003 7.4.1, the beam in the
+    // column's place), and the pair takes the rest. Its thickness and steel
+    // are its library part plate's; its welds where the force enters are
+    // laid on the seat given (the beam's flange without one).
+    SColumnStiffeners ColumnFlangeIntoBeam(const CReal& outstand, const CLinkBanBase* seat = nullptr) const;
 
     // The drawing planes and member numbers: the beam's, the column's, the
     // end plate's, the mating plate's in the plane given, then the type's

@@ -241,6 +241,8 @@ bool CLink_BC_HH_SR_DV::SizeElements()
     for (int i : {RIB_RIGHT_COLUMN, RIB_LEFT_COLUMN})
         RibAsThickAsWeb(m_Ribs[i], m_Column);
     // A joint whose plates failed is rolled back whole: its stiffener waits.
+    // The cap plate is as thick as the flanges it continues: nothing here
+    // sizes it, and the full check refuses a cap that fails.
     return ok && DesignColumnStiffeners(m_Bottom, BottomLoad());
 }
 
@@ -259,6 +261,15 @@ CLinkBase::SColumnStiffeners CLink_BC_HH_SR_DV::BottomLoad() const
     const CReal tf = right.tf > left.tf ? right.tf : left.tf;
     SColumnStiffeners s = left.F > right.F ? left : right;
     s.tf = tf;
+    return s;
+}
+
+CLinkBase::SColumnStiffeners CLink_BC_HH_SR_DV::CapLoad() const
+{
+    SColumnStiffeners s = BottomLoad();
+    const CReal tr = Beam().Get(SEC_TF1), tl = m_Left.Get(SEC_TF1);
+    s.tf = tr > tl ? tr : tl;
+    s.t = s.tf;
     return s;
 }
 
@@ -296,6 +307,8 @@ int CLink_BC_HH_SR_DV::RunCheck()
     if (CheckBeamWelds(Beam(), rp, M2, Force(LF_V), Force(LF_N), "右边") == 0)
         result = 0;
     if (!CheckColumnStiffeners(m_Bottom, BottomLoad()))
+        result = 0;
+    if (!CheckColumnStiffeners(m_Cap, CapLoad()))
         result = 0;
     // The ribs on each end plate's extensions continue its beam's web,
     // those on the mating plates' the column's.

@@ -70,6 +70,11 @@ private:
     // flange forces, each through its own end plate.
     CReal BottomWidth() const;
     SColumnStiffeners BottomLoad() const;
+    // The cap plate takes the top flanges' forces into the column as the
+    // stiffener takes the bottom ones': the larger of the two, at the
+    // thicker top flange's thickness it is cut to (its stored thickness is
+    // the column's width).
+    SColumnStiffeners CapLoad() const;
 
     CLinkSecI m_Left;
     CLinkSecI m_Column;

@@ -184,7 +184,23 @@ int CLink_BC_HH_SR_SH::RunCheck()
     // column's.
     const bool ribs = CheckExtensionRibs({{&m_BeamRib, Beam().Get(SEC_TW), "梁侧加劲肋厚度与梁腹板厚度："},
                                           {&m_ColumnRib, m_Column.Get(SEC_TW), "柱侧加劲肋厚度与柱腹板厚度："}});
-    return joint != 0 && welds != 0 && ribs ? 1 : 0;
+    const bool vertical = CheckColumnStiffeners(m_Vertical, VerticalLoad());
+    // The diagonal stiffener takes the shear the panel's web leaves.
+    const bool diagonal = !m_Diagonal.IsExist() ||
+                          CheckKneeDiagonal(m_Diagonal, m_Column, DiagonalOutstand(), m_Panel.GetT(), m_Panel.GetFv());
+    return joint != 0 && welds != 0 && ribs && vertical && diagonal ? 1 : 0;
+}
+
+CReal CLink_BC_HH_SR_SH::DiagonalOutstand() const
+{
+    return (Beam().Get(SEC_B1) - Beam().Get(SEC_TW)) / 2.0;
+}
+
+CLinkBase::SColumnStiffeners CLink_BC_HH_SR_SH::VerticalLoad() const
+{
+    // It stands on the beam's plate of the stack, through which the
+    // column's flange pulls or presses it.
+    return ColumnFlangeIntoBeam((m_Column.Get(SEC_B1) - Beam().Get(SEC_TW)) / 2.0, &MatePlate());
 }
 
 bool CLink_BC_HH_SR_SH::SizeElements()
@@ -196,7 +212,10 @@ bool CLink_BC_HH_SR_SH::SizeElements()
         rib->SetSBan(m_Column.Get(SEC_TW), MemberSteel(Beam()));
     RibAsThickAsWeb(m_BeamRib, Beam());
     m_ColumnRib.SetSBan(m_BeamRib.GetT(), m_BeamRib.GetMat());
-    return ok;
+    // A joint whose plate failed is rolled back whole: its stiffener waits.
+    return ok && DesignColumnStiffeners(m_Vertical, VerticalLoad()) &&
+           (!m_Diagonal.IsExist() ||
+            DesignKneeDiagonal(m_Diagonal, m_Column, DiagonalOutstand(), m_Panel.GetT(), m_Panel.GetFv()));
 }
 
 void CLink_BC_HH_SR_SH::DrawMain(const CPtr<CGraph>& graph, int mode, int view)
@@ -216,11 +235,13 @@ void CLink_BC_HH_SR_SH::DrawText(const CPtr<CGraph>& graph, int mode, int view)
         return;
     CGMani& mani = *graph->GetMani();
     mani.SetCurLayer(CString("Text"));
-    auto label = [&](const CLinkBan& p, const CPt2D& at, double angle) {
-        mani.Add(CGLLStr(p.GetNo(), at, angle, 10.0));
+    auto label = [&](const CLinkBan& p, const CPt2D& at, double angle, const CString& mark = CString()) {
+        mani.Add(CGLLStr(mark.IsEmpty() ? p.GetNo() : mark, at, angle, 10.0));
     };
     auto centre = [](const CLinkBan& p) { return p.GetPt(p.GetCenter(), 1, 0); };
-    label(m_Vertical, centre(m_Vertical), 2.094395102393133);
+    const SColumnStiffeners vertical = VerticalLoad();
+    label(m_Vertical, centre(m_Vertical), 2.094395102393133,
+          ColumnStiffenerLabel(m_Vertical, CReal(2.0) * vertical.outstand + Beam().Get(SEC_TW), vertical));
     if (m_Diagonal.IsExist())
         label(m_Diagonal, centre(m_Diagonal), 1.0471975511965665);
     if (m_Panel.GetPtNum() >= 4) {

@@ -40,6 +40,12 @@ public:
     CLinkBan& PanelWeb() { return m_Panel; }
 
 private:
+    // The vertical stiffener continues the column's far flange into the
+    // beam, a pair across the beam's web as wide as that flange.
+    SColumnStiffeners VerticalLoad() const;
+    // The diagonal stiffener's outstand each side of the panel's web.
+    CReal DiagonalOutstand() const;
+
     CLinkBan m_ColumnRib;
     CLinkBan m_BeamRib;
     CLinkBanSec m_Diagonal;

@@ -139,6 +139,7 @@ int CLink_BC_HH_SR_SS::RunCheck()
     // The column stiffener takes the bottom flange's force, whole: its
     // slope only lessens the part across the column.
     const bool stiffener = CheckTopStiffener(m_ColumnStiff);
+    const bool vertical = !m_Vertical.IsExist() || CheckColumnStiffeners(m_Vertical, VerticalLoad());
     // The ribs on the end plate's projections continue the beam's web,
     // those on the mating plate's the column's.
     const CReal twb = Beam().Get(SEC_TW);
@@ -146,7 +147,12 @@ int CLink_BC_HH_SR_SS::RunCheck()
                                           {&m_LowerRib, twb, "端板下端加劲肋厚度与梁腹板厚度："},
                                           {&m_FarRib, tw, "柱侧外侧加劲肋厚度与柱腹板厚度："},
                                           {&m_NearRib, tw, "柱侧内侧加劲肋厚度与柱腹板厚度："}});
-    return panel != 0 && welds != 0 && flanges != 0 && stiffener && ribs ? 1 : 0;
+    return panel != 0 && welds != 0 && flanges != 0 && stiffener && vertical && ribs ? 1 : 0;
+}
+
+CLinkBase::SColumnStiffeners CLink_BC_HH_SR_SS::VerticalLoad() const
+{
+    return ColumnFlangeIntoBeam((Beam().Get(SEC_B1) - Beam().Get(SEC_TW)) / 2.0);
 }
 
 bool CLink_BC_HH_SR_SS::SizeElements()
@@ -156,15 +162,17 @@ bool CLink_BC_HH_SR_SS::SizeElements()
     m_UpperRib.SetSBan(Beam().Get(SEC_TW), MemberSteel(Beam()));
     for (CLinkBan* rib : {&m_FarRib, &m_NearRib})
         RibAsThickAsWeb(*rib, m_Column);
-    // A joint whose plate failed is rolled back whole: its stiffener waits.
-    return ok && DesignTopStiffener(m_ColumnStiff);
+    // A joint whose plate failed is rolled back whole: its stiffeners wait.
+    return ok && DesignTopStiffener(m_ColumnStiff) &&
+           (!m_Vertical.IsExist() || DesignColumnStiffeners(m_Vertical, VerticalLoad()));
 }
 
 void CLink_BC_HH_SR_SS::DrawText(const CPtr<CGraph>& graph, int mode, int view)
 {
     if (view != 1 || mode == 0)
         return;
-    Labels(graph, {{&m_Vertical, false, kPi / 3.0, false},
+    Labels(graph, {{&m_Vertical, false, kPi / 3.0, false,
+                    ColumnStiffenerLabel(m_Vertical, (Beam().Get(SEC_B1) - Beam().Get(SEC_TW)) / 2.0, VerticalLoad())},
                    {&m_UpperRib, false, kPi / 3.0, false},
                    {&m_LowerRib, false, -kPi / 3.0, false},
                    {&m_FarRib, false, -2.0 * kPi / 3.0, false},

@@ -41,6 +41,10 @@ public:
     CLinkBan& NearColumnRib() { return m_NearRib; }
 
 private:
+    // The vertical stiffener continues the column's near flange into the
+    // beam, a pair across the beam's web.
+    SColumnStiffeners VerticalLoad() const;
+
     CLinkBanSec m_ColumnStiff;
     CLinkBanSec m_Vertical;
     CLinkBan m_UpperRib;

@@ -145,10 +145,11 @@ int CLink_BC_HH_SR_SV::RunCheck()
 {
     // The panel is the column web, at the shear strength of the column's
     // section.
-    const CPtr<CSecBase>& sec = m_Column.GetSec();
-    const CReal fv = sec ? sec->GetFv() : CReal(0.0);
     const int knee =
-        CheckKnee(m_UpperRib.IsExist() != 0, m_Column, m_Column.Get(SEC_TW), fv, m_Diagonal.IsExist() != 0);
+        CheckKnee(m_UpperRib.IsExist() != 0, m_Column, m_Column.Get(SEC_TW), PanelFv(), m_Diagonal.IsExist() != 0);
+    // The diagonal stiffener takes the shear the panel's web leaves.
+    const bool diagonal = !m_Diagonal.IsExist() ||
+                          CheckKneeDiagonal(m_Diagonal, m_Column, DiagonalOutstand(), m_Column.Get(SEC_TW), PanelFv());
     // The end plate closes the beam's end: its web is welded on over the
     // clear depth, its flanges across their width.
     const int welds = CheckBeamWelds(Force(LF_M), Force(LF_V), Force(LF_N));
@@ -160,7 +161,18 @@ int CLink_BC_HH_SR_SV::RunCheck()
     const bool ribs = CheckExtensionRibs({{&m_UpperRib, Beam().Get(SEC_TW), "端板上端加劲肋厚度与梁腹板厚度："},
                                           {&m_LowerRib, Beam().Get(SEC_TW), "端板下端加劲肋厚度与梁腹板厚度："},
                                           {&m_ColumnRib, m_Column.Get(SEC_TW), "柱侧加劲肋厚度与柱腹板厚度："}});
-    return knee != 0 && welds != 0 && stiffener && cap && ribs ? 1 : 0;
+    return knee != 0 && welds != 0 && stiffener && cap && ribs && diagonal ? 1 : 0;
+}
+
+CReal CLink_BC_HH_SR_SV::PanelFv() const
+{
+    const CPtr<CSecBase>& sec = m_Column.GetSec();
+    return sec ? sec->GetFv() : CReal(0.0);
+}
+
+CReal CLink_BC_HH_SR_SV::DiagonalOutstand() const
+{
+    return (m_Column.Get(SEC_B1) - m_Column.Get(SEC_TW)) / 2.0;
 }
 
 bool CLink_BC_HH_SR_SV::SizeElements()
@@ -171,7 +183,9 @@ bool CLink_BC_HH_SR_SV::SizeElements()
     // A joint whose plate failed is rolled back whole: its stiffener waits.
     // The cap plate is as thick as the flange it continues: nothing here
     // sizes it, and the full check refuses a cap that fails.
-    return ok && DesignTopStiffener(m_HStiff);
+    return ok && DesignTopStiffener(m_HStiff) &&
+           (!m_Diagonal.IsExist() ||
+            DesignKneeDiagonal(m_Diagonal, m_Column, DiagonalOutstand(), m_Column.Get(SEC_TW), PanelFv()));
 }
 
 CLinkBase::SColumnStiffeners CLink_BC_HH_SR_SV::CapLoad() const

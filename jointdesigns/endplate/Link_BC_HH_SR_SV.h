@@ -39,6 +39,10 @@ public:
 private:
     // What loads the cap plate, at the thickness of the flange it continues.
     SColumnStiffeners CapLoad() const;
+    // The panel is the column's web: its shear strength; the diagonal
+    // stiffener's outstand each side of it.
+    CReal PanelFv() const;
+    CReal DiagonalOutstand() const;
 
     CLinkBanSec m_HStiff;
     CLinkBan m_UpperRib;

@@ -90,16 +90,34 @@ const std::vector<SDrawnPart>& DrawnParts()
          "rib of the end plate's extension",
          {"端板加劲肋厚度"},
          nullptr},
-        {"Link.BC.HH.SR.SV",
+        {R"(Link\.BC\.HH\.SR\.(SV|DV))",
          R"(-198X8X4\d\d)",
-         "cap plate in line with the rafter's top flange",
+         "cap plate in line with the rafters' top flanges",
          {"柱加劲肋验算"},
          nullptr},
-        {R"(Link\.BC\.HH\.SR\.(SV|SS|SH|DV))",
-         R"(-(96X(8|10)X\d{3}|198X8X4\d\d))",
-         "cap plate, diagonal or vertical stiffener of the knee",
-         {},
-         "no row of its own yet: the kind is named with why among the kinds without plate rows"},
+        // The knee's diagonal stiffener takes the panel's shear its web
+        // leaves; the vertical stiffener continues a column flange into the
+        // beam, its mark with its welds' leg (on the sloped plate's knee
+        // the column stiffener's mark has the same form).
+        {R"(Link\.BC\.HH\.SR\.(SV|SH))",
+         R"(-96X\d+X\d{3})",
+         "diagonal stiffener of the knee's panel",
+         {"斜加劲肋稳定应力比", "斜加劲肋外伸宽厚比"},
+         nullptr,
+         true},
+        {"Link.BC.HH.SR.SH",
+         R"(-198X\d+X\d{3} hf=\d+)",
+         "vertical stiffener over the column's far flange and its welds",
+         {"竖向加劲肋应力比", "竖向加劲肋与梁翼缘角焊缝验算", "竖向加劲肋与梁腹板角焊缝验算"},
+         nullptr,
+         true},
+        {"Link.BC.HH.SR.SS",
+         R"(-96X\d+X4\d\d hf=\d+)",
+         "column-top stiffener or vertical stiffener, and its welds",
+         {"柱加劲肋应力比", CLinkBase::kStiffenerFlangeWeld, CLinkBase::kStiffenerWebWeld, "竖向加劲肋应力比",
+          "竖向加劲肋与梁翼缘角焊缝验算", "竖向加劲肋与梁腹板角焊缝验算"},
+         nullptr,
+         true},
         {R"(Link\.BC\.HH\.S[RJ]\.DH)",
          R"(-247X6X4[78]\d)",
          "web plate under the end plate",
@@ -202,7 +220,7 @@ const std::vector<SDrawnPart>& DrawnParts()
          {"柱加劲肋应力比", CLinkBase::kStiffenerFlangeWeld, CLinkBase::kStiffenerWebWeld},
          nullptr,
          true},
-        {R"(Link\.BC\.HH\.SR\.(SV|SS|DV))",
+        {R"(Link\.BC\.HH\.SR\.(SV|DV))",
          R"(-96X\d+X4\d\d hf=\d+)",
          "column-top stiffener and its welds",
          {"柱加劲肋应力比", CLinkBase::kStiffenerFlangeWeld, CLinkBase::kStiffenerWebWeld},
@@ -389,36 +407,29 @@ void ExpectRowsNamePartsTheJointHas(const char* key, CLinkBase& j)
 }
 
 // The kinds whose every plate has a row keyed to it; the others, where
-// some plate's rows are keyed to another part or to none, each with why.
+// some plate's rows are keyed to another part or to none, each with why
+// (none now: a new kind goes to one list or the other).
 const std::set<std::string>& KindsWithPlateRows()
 {
     static const std::set<std::string> kinds = {
-        "Link.BC.HH.SR.V", "Link.CC.H.Niutui",  "Link.BC.HH.SJ.V",   "Link.BB.HH.SR.B",  "Link.BC.HH.SR.X",
-        "Link.BC.HP.R.X",  "Link.BC.HX.R.X",    "Link.BB.HH.SR.W",   "Link.BC.HH.SR.W",  "Link.BC.HX.R.W",
-        "Link.Base.H.JN",  "Link.Base.H.RP",    "Link.Base.X.RP",    "Link.Base.C.RP",   "Link.BC.HH.SR.C",
-        "Link.BC.HX.R.C",  "Link.BC.HH.SR.XC1", "Link.BC.HH.SR.XC2", "Link.BB.HH.SR.C",  "Link.BC.HH.SJ.J",
-        "Link.BC.HX.J.J",  "Link.BC.HH.SJ.P",   "Link.BC.HP.J.P",    "Link.BC.HX.J.P",   "Link.BC.HX.R.XC1",
-        "Link.BC.HP.R.C",  "Link.BC.HX.R.XC2",  "Link.BC.HP.R.XC1",  "Link.BC.HP.R.XC2", "Link.BC.HX.R.V",
-        "Link.BB.HH.SR.V", "Link.BC.HH.SR.DH",  "Link.BC.HH.SJ.DH",  "Link.BC.HH.WJ.DH", "Link.BB.HH.CR.P",
-        "Link.BB.HH.CR.R", "Link.BB.HH.CR.W",   "Link.BB.HH.CJ.R",   "Link.BB.HH.CJ.P",  "Link.BB.HH.CJ.W",
-        "Link.BC.HH.WJ.P", "Link.WB.H.MJ",      "Link.BC.HH.WR.X",   "Link.BC.HH.WR.C",  "Link.BC.HP.R.W",
-        "Link.Base.H.RN",  "Link.Base.H.RE",    "Link.Base.X.RE",    "Link.Base.C.RE",
+        "Link.BC.HH.SR.V",  "Link.CC.H.Niutui",  "Link.BC.HH.SJ.V",   "Link.BB.HH.SR.B",  "Link.BC.HH.SR.X",
+        "Link.BC.HP.R.X",   "Link.BC.HX.R.X",    "Link.BB.HH.SR.W",   "Link.BC.HH.SR.W",  "Link.BC.HX.R.W",
+        "Link.Base.H.JN",   "Link.Base.H.RP",    "Link.Base.X.RP",    "Link.Base.C.RP",   "Link.BC.HH.SR.C",
+        "Link.BC.HX.R.C",   "Link.BC.HH.SR.XC1", "Link.BC.HH.SR.XC2", "Link.BB.HH.SR.C",  "Link.BC.HH.SJ.J",
+        "Link.BC.HX.J.J",   "Link.BC.HH.SJ.P",   "Link.BC.HP.J.P",    "Link.BC.HX.J.P",   "Link.BC.HX.R.XC1",
+        "Link.BC.HP.R.C",   "Link.BC.HX.R.XC2",  "Link.BC.HP.R.XC1",  "Link.BC.HP.R.XC2", "Link.BC.HX.R.V",
+        "Link.BB.HH.SR.V",  "Link.BC.HH.SR.DH",  "Link.BC.HH.SJ.DH",  "Link.BC.HH.WJ.DH", "Link.BB.HH.CR.P",
+        "Link.BB.HH.CR.R",  "Link.BB.HH.CR.W",   "Link.BB.HH.CJ.R",   "Link.BB.HH.CJ.P",  "Link.BB.HH.CJ.W",
+        "Link.BC.HH.WJ.P",  "Link.WB.H.MJ",      "Link.BC.HH.WR.X",   "Link.BC.HH.WR.C",  "Link.BC.HP.R.W",
+        "Link.Base.H.RN",   "Link.Base.H.RE",    "Link.Base.X.RE",    "Link.Base.C.RE",   "Link.BC.HH.SR.SV",
+        "Link.BC.HH.SR.SH", "Link.BC.HH.SR.DV",  "Link.BC.HH.SR.SS",
     };
     return kinds;
 }
 
 const std::map<std::string, const char*>& KindsWithoutPlateRows()
 {
-    static const std::map<std::string, const char*> kinds = {
-        {"Link.BC.HH.SR.SV",
-         "its diagonal stiffener, which takes the panel's shear (CECS 102:2002 7.2.10), has no row of its own yet"},
-        {"Link.BC.HH.SR.SH", "its diagonal and vertical stiffeners have no row of their own yet"},
-        {"Link.BC.HH.SR.DV",
-         "its cap plate, which carries the two beams' top flange forces across the column top, has no row of its own "
-         "yet"},
-        {"Link.BC.HH.SR.SS",
-         "its vertical stiffener, which continues the column's flange into the beam, has no row of its own yet"},
-    };
+    static const std::map<std::string, const char*> kinds = {};
     return kinds;
 }
 

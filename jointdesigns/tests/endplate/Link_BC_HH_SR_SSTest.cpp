@@ -112,9 +112,11 @@ TEST_F(LinkTest, SlopedPlateJointMirrorsWithTheBeam)
         // The column stiffener keeps the 8 mm the default joint's design
         // gave it, thinner than this beam's 12 mm flange it continues; its
         // stress passes (F = 100e6/388 = 257.7 kN, the web takes 8 × (12 +
-        // 2tp + 70) × 215 ≥ 196 kN at tp ≥ 16). The upper rib keeps its
-        // 6 mm, thinner than this beam's 8 mm web it continues.
-        EXPECT_EQ(FailedRows(*j), "节点域腹板厚度(mm)\n柱加劲肋厚度(mm)\n端板加劲肋厚度(mm)\n");
+        // 2tp + 70) × 215 ≥ 196 kN at tp ≥ 16). So does the vertical
+        // stiffener's 8 mm, thinner than the column's 14 mm flange it
+        // continues into the beam. The upper rib keeps its 6 mm, thinner
+        // than this beam's 8 mm web it continues.
+        EXPECT_EQ(FailedRows(*j), "节点域腹板厚度(mm)\n柱加劲肋厚度(mm)\n竖向加劲肋厚度(mm)\n端板加劲肋厚度(mm)\n");
         EXPECT_EQ(j->ColumnStiffener().GetT().toD(), 8.0);
     }
 }

@@ -1,0 +1,221 @@
+// The knees' own stiffeners, each checked under its force and keyed to its
+// plate, against figures worked by hand from the clauses.
+//
+// Every knee defaults to the tapered H-500(390)×198×8×6 of Q235 for beam and
+// column, 500 deep at the joint (db = dc = 500 − 8 = 492), its stiffeners
+// 8 mm library plates of Q235 (f 215), 96 = (198 − 6)/2 each side of a 6 mm
+// web (fv 125).
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "LinkFamilyTestSupport.h"
+#include "Link_BC_HH_SR_DV.h"
+#include "Link_BC_HH_SR_SH.h"
+#include "Link_BC_HH_SR_SS.h"
+#include "Link_BC_HH_SR_SV.h"
+#include "SBan.h"
+
+namespace {
+
+const CResultInfo* KeyedRow(const CLinkBase& j, const CLEle& plate, const char* item)
+{
+    for (const CResultInfo& r : j.Results())
+        if (r.m_nKey1 == plate.GetRowKey() && r.m_strItem == CString(item))
+            return &r;
+    return nullptr;
+}
+
+// The least leg the rows under a heading keyed to the plate allow.
+double LeastLegUnder(const CLinkBase& j, const CLEle& plate, const char* heading)
+{
+    bool under = false;
+    for (const CResultInfo& r : j.Results()) {
+        if (r.m_nKey1 != plate.GetRowKey())
+            continue;
+        if (r.m_nKey2 == LROW_HEAD)
+            under = r.m_strItem == CString(heading);
+        else if (under && r.m_strItem == CString("焊脚高度(mm)") && r.m_strLimit.Find("最小限值") == 0)
+            return r.m_dLimit;
+    }
+    return -1.0;
+}
+
+template <class J>
+std::unique_ptr<J> KneeUnder(double M, double V = 140219.0)
+{
+    auto j = std::make_unique<J>();
+    j->Force(LF_N) = 0.0;
+    j->Force(LF_V) = V;
+    j->Force(LF_M) = M;
+    j->Generate();
+    j->Check();
+    return j;
+}
+
+} // namespace
+
+// The diagonal stiffener takes the panel's shear its web leaves, along its
+// length (the panel's web keeps fv·dc·tp, CECS 102:2002 7.2.10), checked as
+// an axial member out of the web's plane (GB 50017-2003 5.1.2, curve b):
+// Vw = 125 × 492 × 6 = 369.0 kN; cosθ = 492/(492² + 492²)^0.5 = 0.70711;
+// A = 2 × 96 × 8 = 1 536 mm², I = 8 × 198³/12 = 5 174 928 mm⁴,
+// i = 58.044 mm, λ = 695.79/58.044 = 11.987, λn = 0.12888,
+// φ = 1 − 0.65λn² = 0.98920, f = 215.
+// - M 240: Vp = 487.80 kN, N = 118.80/0.70711 = 168.02 kN,
+//   σ = 168 015/(0.98920 × 1 536) = 110.58: 0.5143 (before: "不需验算");
+// - M −240: the same (the pair is checked in compression either way);
+// - M 300: Vp = 609.76 kN, N = 340.48 kN, σ = 224.09: 1.0423, fails
+//   (before: no row checked the plate);
+// - M 150: Vp = 304.88 kN ≤ Vw: N = 0.
+// The outstand 96/8 = 12 ≤ (10 + 0.1 × 30) × 1 = 13 (5.4.1, λ < 30).
+TEST_F(LinkTest, KneeDiagonalStiffenerTakesThePanelShearItsWebLeaves)
+{
+    const struct {
+        double M, ratio;
+    } cases[] = {{240e6, 0.5143}, {-240e6, 0.5143}, {300e6, 1.0423}, {150e6, 0.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.M);
+        std::unique_ptr<CLinkBeamSecILinkBanEP> knees[] = {KneeUnder<CLink_BC_HH_SR_SV>(c.M),
+                                                           KneeUnder<CLink_BC_HH_SR_SH>(c.M)};
+        for (auto& j : knees) {
+            SCOPED_TRACE(j->GetType().str());
+            CLinkBanSec* diagonal = nullptr;
+            if (auto* sv = dynamic_cast<CLink_BC_HH_SR_SV*>(j.get()))
+                diagonal = &sv->DiagonalStiffener();
+            if (auto* sh = dynamic_cast<CLink_BC_HH_SR_SH*>(j.get()))
+                diagonal = &sh->DiagonalStiffener();
+            ASSERT_NE(diagonal, nullptr);
+            ASSERT_EQ(diagonal->GetSBan()->GetT().toD(), 8.0);
+            const CResultInfo* strong = KeyedRow(*j, *diagonal, "斜加劲肋稳定应力比");
+            const CResultInfo* outstand = KeyedRow(*j, *diagonal, "斜加劲肋外伸宽厚比");
+            ASSERT_NE(strong, nullptr) << RowsText(j->Results());
+            ASSERT_NE(outstand, nullptr);
+            EXPECT_NEAR(strong->m_dValue, c.ratio, 2e-4);
+            EXPECT_EQ(strong->m_bPassed, c.ratio <= 1.0);
+            EXPECT_NEAR(outstand->m_dValue, 12.0, 1e-9);
+            EXPECT_NEAR(outstand->m_dLimit, 13.0, 1e-9);
+            EXPECT_TRUE(outstand->m_bPassed);
+        }
+    }
+}
+
+// The vertical stiffener in the beam's web continues a column flange into
+// the beam (the sloped plate's knee: the near flange; the level plate's:
+// the far one), checked as GB 50017-2003 7.4.1 has a column's stiffener
+// with the beam and the column in each other's place. The column flange's
+// force F = |M|/(500 − 8) + (2 × 198 × 8)/(2 × 198 × 8 + 484 × 6) × |V|/2
+// = |M|/492 + 0.52174 × 140.219/2 = |M|/492 + 36.579 kN (V the column's
+// axial force); the beam's web takes 6 × be × 215 over
+// be = 8 + 2 × 30 + 5 × 8 = 108 (the 30 mm end plate): 139.32 kN; the
+// pair's 1 536 mm² the rest, against 215.
+// - M 100: F = 239.83 kN, σ = 100.51/1 536 = 65.44: 0.3044;
+// - M 250: F = 544.71 kN, σ = 405.39/1 536 = 263.92: 1.2275, fails
+//   (before: no row);
+// - M 250 with the shear reversed: the same.
+// Their welds where the force enters: on the sloped plate's knee the
+// beam's 8 mm bottom flange, 1.5 × 8^0.5 = 4.24, so 5 at least; on the
+// level plate's the 30 mm plate of the stack they stand on,
+// 1.5 × 30^0.5 = 8.22, so 9 (GB 50017-2003 8.2.7).
+TEST_F(LinkTest, KneeVerticalStiffenerCarriesTheColumnFlangeForceIntoTheBeam)
+{
+    const struct {
+        double M, V, ratio;
+    } cases[] = {{100e6, 140219.0, 0.3044}, {250e6, 140219.0, 1.2275}, {250e6, -140219.0, 1.2275}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.M);
+        std::unique_ptr<CLinkBeamSecILinkBanEP> knees[] = {KneeUnder<CLink_BC_HH_SR_SS>(c.M, c.V),
+                                                           KneeUnder<CLink_BC_HH_SR_SH>(c.M, c.V)};
+        for (auto& j : knees) {
+            SCOPED_TRACE(j->GetType().str());
+            ASSERT_EQ(j->EndPlate().GetT().toD(), 30.0);
+            CLinkBanSec* vertical = nullptr;
+            if (auto* ss = dynamic_cast<CLink_BC_HH_SR_SS*>(j.get()))
+                vertical = &ss->VerticalStiffener();
+            if (auto* sh = dynamic_cast<CLink_BC_HH_SR_SH*>(j.get()))
+                vertical = &sh->VerticalStiffener();
+            ASSERT_NE(vertical, nullptr);
+            ASSERT_EQ(vertical->GetSBan()->GetT().toD(), 8.0);
+            const CResultInfo* thick = KeyedRow(*j, *vertical, "竖向加劲肋厚度(mm)");
+            const CResultInfo* strong = KeyedRow(*j, *vertical, "竖向加劲肋应力比");
+            ASSERT_NE(thick, nullptr) << RowsText(j->Results());
+            ASSERT_NE(strong, nullptr);
+            EXPECT_EQ(thick->m_dValue, 8.0);
+            EXPECT_EQ(thick->m_dLimit, 8.0);
+            EXPECT_NEAR(strong->m_dValue, c.ratio, 2e-4);
+            EXPECT_EQ(strong->m_bPassed, c.ratio <= 1.0);
+            const bool level = dynamic_cast<CLink_BC_HH_SR_SH*>(j.get()) != nullptr;
+            EXPECT_EQ(LeastLegUnder(*j, *vertical, "竖向加劲肋与梁翼缘角焊缝验算"), level ? 9.0 : 5.0);
+            EXPECT_NE(KeyedRow(*j, *vertical, "竖向加劲肋与梁腹板角焊缝验算"), nullptr);
+        }
+    }
+}
+
+// The double-sided knee's cap plate takes the larger of the two top
+// flanges' forces into the column as its bottom stiffener takes the bottom
+// ones' (GB 50017-2003 7.4.1), at the top flanges' 8 mm: F = M/492; the
+// column web takes 6 × (8 + 2 × 22 + 40) × 215 = 118.68 kN (each 22 mm end
+// plate); the cap's two outstands 1 536 mm² the rest, against 215.
+// - right 240, left 100: F = 487.80 kN, σ = 369.12/1 536 = 240.32: 1.1177,
+//   fails (before: no row);
+// - right 100, left 240: the left side's, the same;
+// - both 100: F = 203.25 kN, σ = 84.57/1 536 = 55.06: 0.2561.
+TEST_F(LinkTest, DoubleKneeCapPlateTakesTheLargerTopFlangeForce)
+{
+    const struct {
+        double right, left, ratio;
+    } cases[] = {{240e6, 100e6, 1.1177}, {100e6, 240e6, 1.1177}, {100e6, 100e6, 0.2561}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.right) + " / " + std::to_string(c.left));
+        CLink_BC_HH_SR_DV j;
+        for (CLinkForces* f : {&j.Forces(), &j.LeftForces()})
+            (*f)[LF_N] = 0.0;
+        j.Force(LF_M) = c.right;
+        j.LeftForces()[LF_M] = c.left;
+        j.Generate();
+        j.Check();
+        ASSERT_EQ(j.EndPlate().GetT().toD(), 22.0);
+        ASSERT_EQ(j.LeftPlate().GetT().toD(), 22.0);
+        const CResultInfo* thick = KeyedRow(j, j.CapPlate(), "柱加劲肋厚度(mm)");
+        const CResultInfo* strong = KeyedRow(j, j.CapPlate(), "柱加劲肋应力比");
+        ASSERT_NE(thick, nullptr) << RowsText(j.Results());
+        ASSERT_NE(strong, nullptr);
+        EXPECT_EQ(thick->m_dValue, 8.0);
+        EXPECT_NEAR(strong->m_dValue, c.ratio, 2e-4);
+        EXPECT_EQ(strong->m_bPassed, c.ratio <= 1.0);
+    }
+}
+
+// The design thickens the diagonal until its rows pass. The vertical
+// plate's knee on a 3 mm column web (H500×198×8×3), M 220 kN·m:
+// Vw = 125 × 492 × 3 = 184.5 kN, Vp = 447.15 kN, N = 262.65/0.70711
+// = 371.45 kN; the pair 2 × 97.5 × t, I = t × 198³/12, i = 57.596,
+// λ = 12.081, φ = 0.98904. At 8 mm σ = 371 450/(0.98904 × 1 560)
+// = 240.75: 1.1198, fails; the library's next plate, 10 mm:
+// σ = 192.60, 0.8958, and 97.5/10 = 9.75 ≤ 13. The design fails on the
+// web's least thickness all the same (3 < 10.76), its sizing kept.
+TEST_F(LinkTest, KneeDesignThickensTheDiagonalStiffenerUntilItHolds)
+{
+    CLink_BC_HH_SR_SV j;
+    j.Column().SetSec(ISection(500, 198, 8, 8, 3), nullptr);
+    j.Force(LF_N) = 0.0;
+    j.Force(LF_M) = 220e6;
+    j.Generate();
+    j.Check();
+    CLinkBanSec& diagonal = j.DiagonalStiffener();
+    ASSERT_EQ(diagonal.GetSBan()->GetT().toD(), 8.0);
+    const CResultInfo* before = KeyedRow(j, diagonal, "斜加劲肋稳定应力比");
+    ASSERT_NE(before, nullptr);
+    EXPECT_NEAR(before->m_dValue, 1.1198, 2e-4);
+    EXPECT_FALSE(before->m_bPassed);
+
+    EXPECT_FALSE(j.AutoDesign());
+    j.Generate();
+    j.Check();
+    EXPECT_EQ(diagonal.GetSBan()->GetT().toD(), 10.0);
+    const CResultInfo* after = KeyedRow(j, diagonal, "斜加劲肋稳定应力比");
+    ASSERT_NE(after, nullptr);
+    EXPECT_NEAR(after->m_dValue, 0.8958, 2e-4);
+    EXPECT_TRUE(after->m_bPassed);
+    EXPECT_EQ(FailedRows(j).find("斜加劲肋"), std::string::npos) << FailedRows(j);
+}
