@@ -15,6 +15,7 @@
 #include "InputRefusal.h"
 #include "RuleTable.h"
 #include "SecCom.h"
+#include "StoredReal.h"
 #include "Stream.h"
 #include "TrussTestSupport.h"
 #include "codes/RefusalSupport.h"
@@ -443,4 +444,33 @@ TEST(TrussInputs, ABottomChordAnglesTorsionConstantIsHeldToItsDimensions)
         EXPECT_NE(why.find("截面抗扭惯性矩Iz="), std::string::npos) << why;
         EXPECT_NE(why.find(c.names), std::string::npos) << why;
     }
+}
+
+// The bars' count stands after the panel counts. Damaged into a count the
+// rest of the record cannot hold, the read stopped with the bare read error;
+// it now names the count, its place and what the rest of the record holds,
+// which the project's load tells with the tool.
+TEST(TrussInputs, ADamagedBarCountIsNamedWithItsPlace)
+{
+    CFTrussDesign d;
+    trusstest::KindSections(d);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
+    std::vector<int32_t> words = {static_cast<int32_t>(d.m_PanelNum.size())};
+    words.insert(words.end(), d.m_PanelNum.begin(), d.m_PanelNum.end());
+    words.push_back(static_cast<int32_t>(d.m_Lines.size()));
+    std::vector<uint8_t> pattern(words.size() * 4);
+    std::memcpy(pattern.data(), words.data(), pattern.size());
+    const auto at = std::search(bytes.begin(), bytes.end(), pattern.begin(), pattern.end());
+    ASSERT_NE(at, bytes.end());
+    const size_t countAt = static_cast<size_t>(at - bytes.begin()) + pattern.size() - 4;
+    std::vector<uint8_t> damaged = bytes;
+    const int32_t huge = 0x649A002F;
+    std::memcpy(&damaged[countAt], &huge, 4);
+    TakeRefusedReal();
+    CFTrussDesign back;
+    CStream in = CStream::FromBytes(damaged);
+    EXPECT_THROW(back.Load(in), const char*);
+    const std::string said = TakeRefusedReal().str();
+    EXPECT_EQ(said.rfind("记录的个数有误：数据流第" + std::to_string(countAt) + "字节处记载的个数为1687814191", 0), 0u)
+        << said;
 }
