@@ -474,3 +474,55 @@ TEST(TrussInputs, ADamagedBarCountIsNamedWithItsPlace)
     EXPECT_EQ(said.rfind("记录的个数有误：数据流第" + std::to_string(countAt) + "字节处记载的个数为1687814191", 0), 0u)
         << said;
 }
+
+// The floor truss's top chord is given by its properties alone, as its page
+// writes the 3.0 mm row: A = 483.9 mm², both shear areas the area, and the
+// torsion constant Ix + Iy = 366000 + 483.9 × 77800 / 361.3 = 470199.9 mm⁴,
+// which the analysis takes as stored. With no outline to draw them from,
+// they are held to the area and the polar moment as a library section's
+// properties are to its outline (within 1.5 either way): read as 1e-50 or
+// 1e50 they loaded whole.
+TEST(TrussInputs, AGeneralTopChordsShearAreasAndTorsionConstantAreHeldAtTheLoad)
+{
+    CFTrussDesign d;
+    trusstest::KindSections(d);
+    ASSERT_EQ(d.m_pTopSec->GetType(), CString("Sec.General"));
+    const double A = d.m_pTopSec->Get(SEC_A).toD(), it = d.m_pTopSec->Get(SEC_IT).toD();
+    ASSERT_DOUBLE_EQ(A, 483.9);
+    ASSERT_NEAR(it, 470199.9, 0.05);
+    ASSERT_EQ(d.InputRefusal(), CString());
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
+    const double k = CSecBase::kLibraryAgreement;
+    struct SCase {
+        int32_t id;
+        double was, value;
+        const char* names; // "" when taken
+    };
+    const SCase cases[] = {
+        {SEC_AX, A, 1e-50, "，其面积与惯性矩所得为483.9！"},
+        {SEC_AY, A, 1e50, "，其面积与惯性矩所得为483.9！"},
+        {SEC_IT, it, 1e-50, "，其面积与惯性矩所得为470200！"},
+        {SEC_IT, it, -it, "，其面积与惯性矩所得为470200！"},
+        {SEC_AX, A, A * k * 1.001, "所得为483.9"},
+        {SEC_AY, A, A / k * 1.001, ""},
+        {SEC_IT, it, it * k * 0.999, ""},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.value);
+        std::vector<uint8_t> damaged = bytes;
+        int replaced = 0;
+        while (qdtest::ReplaceSectionEntry(damaged, c.id, c.was, c.value))
+            ++replaced;
+        ASSERT_GT(replaced, 0);
+        CStream in = CStream::FromBytes(damaged);
+        CFTrussDesign back;
+        back.Load(in);
+        const std::string why = back.InputRefusal().str();
+        if (!*c.names) {
+            EXPECT_EQ(why, "");
+            continue;
+        }
+        EXPECT_EQ(why.rfind("截面" + d.m_pTopSec->GetDesc().str() + "的截面特性不合理：", 0), 0u) << why;
+        EXPECT_NE(why.find(c.names), std::string::npos) << why;
+    }
+}
