@@ -36,6 +36,12 @@ void CStream::ThrowReadError()
     throw ReadErrorText;
 }
 
+void CStream::ThrowReadError(const CString& why)
+{
+    g_refusedReal = why.str();
+    throw ReadErrorText;
+}
+
 void CStream::ThrowWriteError()
 {
     throw WriteErrorText;

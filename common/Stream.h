@@ -66,6 +66,9 @@ public:
     static const char* const ReadErrorText;  // "文件读取有误，无法完成操作！"
     static const char* const WriteErrorText; // "文件写入有误，无法完成操作！"
     [[noreturn]] static void ThrowReadError();
+    // The read error, with why the record is refused kept to be said once
+    // (TakeRefusedReal): a record's reader names what it found out of form.
+    [[noreturn]] static void ThrowReadError(const CString& why);
     [[noreturn]] static void ThrowWriteError();
 
     CStream() : m_pStream(nullptr) {}

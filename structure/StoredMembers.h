@@ -63,10 +63,14 @@ struct Inherited {
 // refused before anything is allocated.
 inline int32_t LoadCount(CStream& ar, uint64_t minBytesEach)
 {
+    const uint64_t at = ar.GetPosition();
     int32_t n = 0;
     ar >> n;
     if (n < 0 || static_cast<uint64_t>(n) * minBytesEach > ar.GetRemaining())
-        CStream::ThrowReadError();
+        CStream::ThrowReadError(CString::Formatted(
+            "记录的个数有误：数据流第%llu字节处记载的个数为%d，每个至少%llu字节，超出数据流其余的%llu字节",
+            static_cast<unsigned long long>(at), static_cast<int>(n), static_cast<unsigned long long>(minBytesEach),
+            static_cast<unsigned long long>(ar.GetRemaining())));
     return n;
 }
 

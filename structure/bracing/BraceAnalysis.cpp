@@ -112,7 +112,14 @@ void CBraceDesign::Design()
         RefuseAnalysis(m_strCalcFailure);
     } else {
         Category();
-        Check();
+        // The page lists the groups' bars alone: a run in which no bar
+        // carries a static force would list nothing, which must not read as
+        // every bar holding (the seismic forces are checked with the groups).
+        if (m_Groups.empty())
+            RefuseAnalysis("支撑" + (m_modelName.IsEmpty() ? CString() : "“" + m_modelName + "”") +
+                           "在静力荷载作用下所有杆件的内力均为零，没有可验算的杆件，无法进行验算！");
+        else
+            Check();
     }
     m_pOutput = nullptr;
 }

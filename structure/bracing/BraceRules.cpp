@@ -6,7 +6,10 @@
 #include "CBraceElement.h"
 #include "MessageSink.h"
 #include "SecBase.h"
+#include "StoredReal.h"
 
+#include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -138,10 +141,49 @@ CString CCBraceDesign::SectionRefusal() const
                             [](const auto& panel) { return panel.SectionRefusal(); });
 }
 
+namespace {
+
+// A load or mass the panel page would take: any typed figure, which the page
+// holds to what a project stores (0 or up to 1e50 either way). The reader's
+// largest double stands for a result with no finite figure, no load; worked
+// into a panel load it overflows every bar's force.
+CString TypedLoadRefusal(const char* what, int panel, const CReal& value)
+{
+    const double v = value.toD();
+    if (std::isfinite(v) && std::fabs(v) <= kStoredRealMax)
+        return CString();
+    return CString::Formatted("第%d节段的%s为%gkN，不是可输入的数值（绝对值须不大于%g）！", panel, what, v * 0.001,
+                              kStoredRealMax * 0.001);
+}
+
+} // namespace
+
 CString CCBraceDesign::InputRefusal() const
 {
-    return OwnOrFirstPanels(CBraceDesign::InputRefusal(), m_Segments,
-                            [](const auto& panel) { return panel.InputRefusal(); });
+    const CString why = OwnOrFirstPanels(CBraceDesign::InputRefusal(), m_Segments,
+                                         [](const auto& panel) { return panel.InputRefusal(); });
+    if (!why.IsEmpty())
+        return why;
+    // The analysis takes the stored design loads and masses (which the
+    // engineer may also type), not the panels' own.
+    const auto refusal = [](const char* what, const std::vector<CReal>& values) {
+        for (size_t i = 0; i < values.size(); ++i)
+            if (CString held = TypedLoadRefusal(what, static_cast<int>(i + 1), values[i]); !held.IsEmpty())
+                return held;
+        return CString();
+    };
+    for (size_t i = 0; i < m_Segments.size(); ++i) {
+        const CCBraceElement& panel = m_Segments[i];
+        const int n = static_cast<int>(i + 1);
+        for (const auto& [what, value] : {std::pair<const char*, const CReal*>{"风荷载标准值", &panel.m_WindLoad},
+                                          {"吊车荷载标准值", &panel.m_CraneLoad},
+                                          {"分担质量值", &panel.m_SegMass}})
+            if (CString held = TypedLoadRefusal(what, n, *value); !held.IsEmpty())
+                return held;
+    }
+    if (CString held = refusal("荷载取值", m_Loads); !held.IsEmpty())
+        return held;
+    return refusal("质量取值", m_Masses);
 }
 
 // ---------------------------------------------------------------- panel

@@ -191,9 +191,11 @@ size_t CClearTexts::PlaceTogether(const std::vector<SChoice>& choices)
     };
     const size_t n = choices.size();
     std::vector<std::vector<SSpot>> spots(n);
-    auto among = [&](const CText* t) {
-        return std::any_of(choices.begin(), choices.end(), [t](const SChoice& c) { return c.text == t; });
-    };
+    // The texts placed before, not among the choices.
+    std::vector<const SPlaced*> fixedTexts;
+    for (const SPlaced& o : m_Texts)
+        if (std::none_of(choices.begin(), choices.end(), [&o](const SChoice& c) { return c.text == o.text; }))
+            fixedTexts.push_back(&o);
     for (size_t i = 0; i < n; ++i) {
         CText* text = choices[i].text;
         if (!text || text->GetText().IsEmpty())
@@ -202,10 +204,21 @@ size_t CClearTexts::PlaceTogether(const std::vector<SChoice>& choices)
             text->SetPt(at.at);
             text->SetTextAlign(at.align);
             SSpot s{Box(*text), 0};
-            for (const SLEleDrawn::SPiece& p : m_Drawn.pieces)
-                s.fixed += SegmentCrosses(s.box, p.x0, p.y0, p.x1, p.y1) ? 1 : 0;
-            for (const SPlaced& o : m_Texts)
-                s.fixed += !among(o.text) && QuadsOverlap(s.box, o.box) ? 1 : 0;
+            // Lines wholly beside the box's extent are not tried.
+            double x0 = s.box[0][0], x1 = x0, y0 = s.box[0][1], y1 = y0;
+            for (const auto& c : s.box) {
+                x0 = std::min(x0, c[0]);
+                x1 = std::max(x1, c[0]);
+                y0 = std::min(y0, c[1]);
+                y1 = std::max(y1, c[1]);
+            }
+            for (const SLEleDrawn::SPiece& p : m_Drawn.pieces) {
+                const bool beside = std::max(p.x0, p.x1) < x0 || std::min(p.x0, p.x1) > x1 ||
+                                    std::max(p.y0, p.y1) < y0 || std::min(p.y0, p.y1) > y1;
+                s.fixed += !beside && SegmentCrosses(s.box, p.x0, p.y0, p.x1, p.y1) ? 1 : 0;
+            }
+            for (const SPlaced* o : fixedTexts)
+                s.fixed += QuadsOverlap(s.box, o->box) ? 1 : 0;
             spots[i].push_back(s);
         }
     }

@@ -93,9 +93,9 @@ private:
 };
 
 // Once everything else is drawn: the texts of the dimensions given, the
-// texts at points (loads, node numbers) and then the bar labels moved,
-// where a line or another text would cross them, to the nearest place
-// clear of both, each at a place its dimension offers, beside its own
-// point or along its own bar.
+// texts at points (loads, node numbers) and then the bar labels, all
+// together (PlaceTogether), moved where a line or another text would
+// cross them to the nearest place clear of both, each at a place its
+// dimension offers, beside its own point or along its own bar.
 void ClearDrawnTexts(CGraph& graph, const std::vector<SBarLabel>& labels, const std::vector<CText*>& pointTexts,
                      const std::vector<CDim*>& dims = {});

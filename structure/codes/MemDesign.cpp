@@ -6,6 +6,7 @@
 #include "InputRefusal.h"
 #include "Output.h"
 #include "SecBase.h"
+#include "Tools.h"
 
 void CMemDesign::CheckSlenderness(CSecBase* sec, const CReal& l0x, const CReal& l0y, double limit, const char* clause)
 {
@@ -65,8 +66,11 @@ void CMemDesign::RefuseLoadedInputs() const
 {
     // Asked once for a sound design: a project opens every tool.
     const CString why = InputRefusal();
-    if (why.IsEmpty())
+    if (why.IsEmpty()) {
+        if (const CString copy = LoadedRefusal(); !copy.IsEmpty())
+            CTools::RefuseToolLoad("项目文件中读出的数据有误：" + copy);
         return;
+    }
     // The section's refusal names its value itself.
     if (const CString section = SectionRefusal(); !section.IsEmpty()) {
         RefuseStoredInputs(section);

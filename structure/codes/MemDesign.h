@@ -52,9 +52,14 @@ public:
     // one failing row "输入数据" whose text is the reason, the book says it
     // and, when say, so does the message sink; true then, and the run stops.
     bool RefuseInput(bool say = true);
+    // What a record just read holds, beyond its inputs, that the design can
+    // hold it to: a stored copy of what it works from the inputs (a result
+    // every check reads), named with its value when it cannot be. Empty when
+    // sound.
+    virtual CString LoadedRefusal() const { return CString(); }
     // The design was just read from a project file: inputs that break a rule
     // refuse that tool's load, naming the rule and the value it tested
-    // (RefuseStoredInputs).
+    // (RefuseStoredInputs), and so does a LoadedRefusal.
     void RefuseLoadedInputs() const;
 
     CString m_modelName;

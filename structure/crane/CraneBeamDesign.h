@@ -219,6 +219,12 @@ public:
     // SectionRefusal, else the first broken rule's message; a span out of
     // its bounds is named with its value.
     CString InputRefusal() const override;
+    // The stored load guidance results every check reads, against those the
+    // loads give now (worked aside, nothing stored): one that is no figure
+    // or stands far off (of another sign, beyond ten times either way) is
+    // damage, named with both values. Asked of a record just read only: code
+    // and tests change cranes and spans before they guide the loads again.
+    CString LoadedRefusal() const override;
     // What the rule says when it is broken here: its message, with the
     // bound it names where it names one (the span's value, twice the
     // projecting stiffener, ...).

@@ -333,6 +333,18 @@ const std::vector<SCraneDetailRule>& CraneDetailRules()
          CRANE_DETAIL(d.m_Detail.m_TrussS.toD() - (d.m_Detail.m_TrussD4.toD() + kE6))},
         {W::Bracing, R::Below, 0, "水平辅助桁架螺栓孔到梁边缘间距必须大于2倍的螺栓孔径", false,
          CRANE_DETAIL(d.m_Detail.m_TrussEdge.toD() - (2.0 * d.m_Detail.m_TrussHoleD0.toD() + kE6))},
+        // The stiffener layout and the web panels end at the far offset in a
+        // middle bay and half the support plate past the column in an end
+        // bay, whatever bay and support the page shows them for: held in
+        // every one to the page's bounds of them (the offset below the end
+        // stiffener, below the column's 2000), and to no less than the 0 a
+        // hidden value may keep, so no layout runs past its span.
+        {W::Always, R::Below, 0, "吊车梁柱内移端偏离轴线的距离不能小于零", false,
+         CRANE_DETAIL(d.m_Detail.m_EndOffA.toD())},
+        {W::Always, R::Above, 2000, "吊车梁柱内移端偏离轴线的距离太大了", false,
+         CRANE_DETAIL(d.m_Detail.m_EndOffA.toD())},
+        {W::Always, R::Below, 0, "平板支座底板宽度不能小于零", false, CRANE_DETAIL(d.m_Detail.m_FSBanB.toD())},
+        {W::Always, R::Above, 1000, "平板支座底板宽度太大了", false, CRANE_DETAIL(d.m_Detail.m_FSBanB.toD())},
     };
     return rules;
 }
@@ -520,6 +532,53 @@ CString CCraneBeamDesign::SectionRefusal() const
         if (*sec)
             if (CString why = (*sec)->StoredRefusal(); !why.IsEmpty())
                 return why;
+    return CString();
+}
+
+namespace {
+
+// A stored guidance result against the one its loads give now. A page edit
+// that changes no crane (a factor, the added loads, the fatigue switch)
+// leaves the stored copy as it was, a little off at most; a file never holds
+// one of another sign or beyond ten times either way. A result worked only
+// for fatigue may still be 0 from before the switch.
+bool CraneGuidanceAgrees(double stored, double worked, bool zeroMayStay)
+{
+    if (!std::isfinite(stored))
+        return false;
+    if (stored == 0.0)
+        return worked == 0.0 || zeroMayStay;
+    if (worked == 0.0 || (stored > 0.0) != (worked > 0.0))
+        return false;
+    const double ratio = stored / worked;
+    return ratio >= 0.1 && ratio <= 10.0;
+}
+
+} // namespace
+
+CString CCraneBeamDesign::LoadedRefusal() const
+{
+    // Worked into a scratch copy: the stored one, and the file's bytes, stay.
+    CCraneBeamResults worked = m_Result;
+    m_Loads.GuideLoad(worked);
+    using R = CCraneBeamResults;
+    struct SGuided {
+        CReal R::*value;
+        const char* name;
+        bool fatigue;
+    };
+    static const SGuided kGuided[] = {
+        {&R::m_Mv, "设计竖向弯矩Mv", false},     {&R::m_Mh, "设计水平弯矩Mh", false},
+        {&R::m_Mvk, "竖向弯矩标准值Mvk", false}, {&R::m_Mvp, "疲劳计算竖向弯矩Mvp", true},
+        {&R::m_Vd, "端部最大剪力Vd", false},     {&R::m_Vp, "疲劳计算支座剪力Vp", true},
+        {&R::m_Rmax, "最大支座反力Rmax", false}, {&R::m_Rmin, "最小支座反力Rmin", false},
+        {&R::m_Rh, "横向水平支座反力Rh", false},
+    };
+    for (const SGuided& g : kGuided) {
+        const double stored = (m_Result.*g.value).toD(), own = (worked.*g.value).toD();
+        if (!CraneGuidanceAgrees(stored, own, g.fatigue))
+            return CString::Formatted("荷载导算结果%s的存储值为%g，与吊车荷载导算所得的%g不符！", g.name, stored, own);
+    }
     return CString();
 }
 

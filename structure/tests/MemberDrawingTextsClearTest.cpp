@@ -15,8 +15,12 @@
 #include <vector>
 
 #include "CBraceDesign.h"
+#include "ClearTexts.h"
 #include "FTrussDesign.h"
 #include "FoundationDesign.h"
+#include "GEnv.h"
+#include "GText.h"
+#include "Graph.h"
 #include "MarkClearance.h"
 #include "PTrussDesign.h"
 #include "RBraceDesign.h"
@@ -480,4 +484,37 @@ TEST(MemberDrawingTexts, NarrowBayColumnBracingLabelsStandClear)
     auto any = [](const structtest::SDxfText&) { return true; };
     for (size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(Faults(read[i]) + structtest::TextsCrossed(BarsOnly(read[i]), any, -0.05), "") << cases[i].name;
+}
+
+// Three labels, each with its places in the order it prefers them: the
+// first prefers the one clear place of the second, whose other place a
+// line crosses; every place of the third is crossed, one by two lines and
+// one by one. Placed one after another the first took that place and the
+// second overlapped it; placed together the second keeps it, the first
+// stands at its next place and the third where the fewest lines cross it.
+TEST(MemberDrawingTexts, LabelsPlacedTogetherLeaveEachItsOnlyClearPlace)
+{
+    CPtr<CGraph> g(new CGraph);
+    g->SetPreviewGraph();
+    g->SetDrawProp(100.0);
+    CGMani& mani = *g->GetMani();
+    CGEnv::Inst().SetTextAlign(8);
+    CText* first = mani.Add(CText(CPt2D(0.0, 0.0), CString("12.34"), 0.0));
+    CText* second = mani.Add(CText(CPt2D(0.0, 0.0), CString("56.78"), 0.0));
+    CText* third = mani.Add(CText(CPt2D(0.0, 0.0), CString("9.01"), 0.0));
+    const double c = CClearTexts::Cell(*first);
+    ASSERT_GT(c, 0.0);
+    // Each text a cell high from its point; lines across the places below
+    // and above.
+    const CPt2D shared(0.0, 0.0), next(0.0, 5.0 * c), low(0.0, -5.0 * c), high(0.0, 10.0 * c);
+    for (const double y : {-4.5 * c, -4.2 * c, 10.5 * c})
+        mani.AddLine(CPt2D(-c, y), CPt2D(20.0 * c, y));
+    CClearTexts clear(*g);
+    EXPECT_EQ(
+        clear.PlaceTogether(
+            {{first, {{shared, 8}, {next, 8}}}, {second, {{low, 8}, {shared, 8}}}, {third, {{low, 8}, {high, 8}}}}),
+        2u);
+    EXPECT_TRUE(first->GetPt() == next);
+    EXPECT_TRUE(second->GetPt() == shared);
+    EXPECT_TRUE(third->GetPt() == high);
 }

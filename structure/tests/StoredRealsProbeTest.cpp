@@ -4,20 +4,26 @@
 // fails on the sound design failing. A damaged size that loads without a
 // word and turns a failing row into a passing one would have an engineer
 // sign a part that does not hold.
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "CBraceDesign.h"
+#include "ComBeamDesign.h"
 #include "CraneBeamDesign.h"
+#include "FTrussDesign.h"
 #include "KneeBraceDesign.h"
 #include "MessageSink.h"
+#include "PageCheck.h"
 #include "RPurlineDesign.h"
 #include "ReadBack.h"
 #include "SecI.h"
@@ -25,8 +31,10 @@
 #include "Stream.h"
 #include "WPurlineDesign.h"
 #include "WindColDesign.h"
+#include "composite/ComBeamTestSupport.h"
 #include "crane/CraneTestSupport.h"
 #include "purlin/PurlinTestSupport.h"
+#include "truss/TrussTestSupport.h"
 
 namespace {
 
@@ -36,16 +44,24 @@ const double kProbeValues[] = {std::nan(""), 1e50, -1e50, 1e-50, DBL_MAX};
 
 // Offsets of the reals a record holds as an engineer's figures: finite,
 // neither tiny nor huge. A window that straddles two fields and happens to
-// read as such a figure is damaged as well, which a file may be too.
+// read as such a figure is damaged as well, which a file may be too. A
+// design whose bars or panels each hold a copy of one section writes the
+// same bytes again for each: a real is probed once with the bytes before it
+// (its id, its neighbour), as the same field of another copy takes the
+// same path.
 std::vector<size_t> StoredRealOffsets(const std::vector<uint8_t>& bytes)
 {
+    const size_t kContext = 16;
     std::vector<size_t> at;
+    std::set<std::string> seen;
     for (size_t i = 0; i + 8 <= bytes.size();) {
         double v;
         std::memcpy(&v, &bytes[i], 8);
         const double a = std::fabs(v);
         if (std::isfinite(v) && a >= 1e-6 && a <= 1e7) {
-            at.push_back(i);
+            const size_t from = i < kContext ? 0 : i - kContext;
+            if (seen.insert(std::string(bytes.begin() + from, bytes.begin() + i + 8)).second)
+                at.push_back(i);
             i += 8;
         } else {
             ++i;
@@ -105,24 +121,31 @@ SOutcome LoadAndCheck(const SProbe<D>& p, const std::vector<uint8_t>& bytes)
         return o;
     }
     TakeRefusedReal();
-    if (!back.InputRefusal().IsEmpty()) {
+    // As a project's load asks a design just read.
+    if (!back.InputRefusal().IsEmpty() || !back.LoadedRefusal().IsEmpty()) {
         o.refused = true;
         return o;
     }
     o.rows = p.check(back);
-    o.refused = o.rows.count(kRefusedRun) > 0;
+    // A run that stops (an analysis that fails) says why in place of rows.
+    o.refused = o.rows.count(kRefusedRun) > 0 || (o.rows.empty() && !said.Texts().empty());
     return o;
 }
 
-// The rows of `before` that fail and, in `after`, pass or are gone.
+// The rows of `before` that fail and, in `after`, pass, or are gone while
+// no row of `after` fails. A damaged size may lay the parts out anew (a
+// stiffener spacing read as 1e50 leaves the web one panel): the row of a
+// panel that is no more is not one that passes, as long as the run still
+// fails.
 std::vector<std::string> Flipped(const std::map<std::string, bool>& before, const std::map<std::string, bool>& after)
 {
+    const bool afterFails = std::any_of(after.begin(), after.end(), [](const auto& row) { return !row.second; });
     std::vector<std::string> flipped;
     for (const auto& [key, passed] : before) {
         if (passed)
             continue;
         const auto it = after.find(key);
-        if (it == after.end() || it->second)
+        if (it == after.end() ? !afterFails : it->second)
             flipped.push_back(key + (it == after.end() ? " is gone" : " passes"));
     }
     return flipped;
@@ -172,14 +195,15 @@ std::vector<std::string> Probe(const SProbe<D>& p)
                 faults.push_back(where + ": loaded whole, its check gives no rows");
                 continue;
             }
-            const std::map<std::string, bool>* reference = &base.rows;
-            SOutcome zero;
-            if (value == 1e-50) {
-                zero = LoadAndCheck(p, with(0.0));
+            std::vector<std::string> flipped = Flipped(base.rows, o.rows);
+            // Only where the sound rows flip is the record with a 0 there
+            // worth its run.
+            if (value == 1e-50 && !flipped.empty()) {
+                const SOutcome zero = LoadAndCheck(p, with(0.0));
                 if (!zero.refused)
-                    reference = &zero.rows;
+                    flipped = Flipped(zero.rows, o.rows);
             }
-            for (const std::string& row : Flipped(*reference, o.rows))
+            for (const std::string& row : flipped)
                 faults.push_back(where + ": the failing row " + row);
         }
     }
@@ -203,9 +227,78 @@ FRows RunDesign(D& d)
     return RowsByKey(d.m_results);
 }
 
+// The rows the design's result page lists after its own check run.
+template <class D>
+FRows PageRows(D& d)
+{
+    return RowsByKey(RunPageCheck(d));
+}
+
+// A bracing's page lists its groups' governing bars, each with its stress
+// against the strength times the bar's factor and its slenderness against
+// its limit: a row each, keyed by the bar (a value that is no number fails).
+FRows BracingRows(CBraceDesign& d)
+{
+    FRows rows = RowsByKey(RunPageCheck(d));
+    if (!rows.empty())
+        return rows;
+    // An analysis that failed says why in place of the bars.
+    if (!d.IsAnalysed())
+        return d.GetCalcFailure().IsEmpty() ? FRows() : FRows{{kRefusedRun, false}};
+    auto fails = [](double value, double limit) {
+        return !std::isfinite(value) || !std::isfinite(limit) || value > limit;
+    };
+    for (const size_t i : d.m_Groups) {
+        if (i >= d.m_Lines.size())
+            continue;
+        const CBraceLine& l = d.m_Lines[i];
+        if (!l.IsChecked() || (l.m_nType != 2 && l.m_nType != 3))
+            continue;
+        const double f = l.GetSec() ? l.GetSec()->GetF().toD() : 0.0;
+        const std::string bar = "bar " + std::to_string(i);
+        rows[bar + "|stress"] = !fails(l.m_Stress.toD(), f * l.GetCoef(0));
+        const double lambdaLimit = d.LambdaLimit(l).toD();
+        if (l.m_Lambda != CReal(-1.0) && lambdaLimit > 0.0)
+            rows[bar + "|lambda"] = !fails(l.m_Lambda.toD(), lambdaLimit);
+    }
+    return rows;
+}
+
 } // namespace
 
+using combeamtest::ComBeamTest;
 using cranetest::CraneBeamTest;
+
+TEST(StoredRealsProbe, FloorTruss)
+{
+    ExpectProbeHolds<CFTrussDesign>({"floor truss",
+                                     [](CFTrussDesign& d) {
+                                         trusstest::SmallLayout(d);
+                                         trusstest::KindSections(d);
+                                         d.m_Live = 0.02;
+                                     },
+                                     PageRows<CFTrussDesign>});
+}
+
+TEST(StoredRealsProbe, ColumnBracing)
+{
+    ExpectProbeHolds<CCBraceDesign>({"column bracing",
+                                     [](CCBraceDesign& d) {
+                                         d.m_Segments[0].m_WindLoad = 400000.0;
+                                         d.Generate();
+                                     },
+                                     BracingRows});
+}
+
+TEST_F(ComBeamTest, StoredRealsProbe)
+{
+    ExpectProbeHolds<CComBeamDesign>({"composite beam",
+                                      [](CComBeamDesign& d) {
+                                          combeamtest::SetExample(d);
+                                          combeamtest::SetWeldedI(d, 300, 150, 150, 6, 8, 8);
+                                      },
+                                      PageRows<CComBeamDesign>});
+}
 
 TEST(StoredRealsProbe, Purlins)
 {
@@ -262,4 +355,22 @@ TEST_F(CraneBeamTest, AStoredSectionOfNoSizeIsRefusedAtTheLoadNamingIt)
         EXPECT_EQ(why.rfind("截面", 0), 0u) << why;
         EXPECT_NE(why.find(c.says), std::string::npos) << why;
     }
+}
+
+// The crane beam's check reads its stored load guidance results and lays
+// its stiffeners out from stored offsets: each is held at the load.
+TEST_F(CraneBeamTest, StoredRealsProbe)
+{
+    ExpectProbeHolds<CCraneBeamDesign>({"crane beam",
+                                        [](CCraneBeamDesign& d) {
+                                            cranetest::DefaultSpan(d);
+                                            cranetest::SetWeldedI(d, 700, 300, 300, 8, 14, 14);
+                                        },
+                                        [](CCraneBeamDesign& d) {
+                                            // The check alone: a design run would pick another section.
+                                            d.Check();
+                                            CResultInfos rows;
+                                            d.ExportResult(rows, 0);
+                                            return RowsByKey(rows);
+                                        }});
 }

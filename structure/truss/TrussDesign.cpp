@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "Code.h"
 #include "Code50018.h"
@@ -17,6 +18,7 @@
 #include "MessageSink.h"
 #include "Output.h"
 #include "SecBase.h"
+#include "SecData.h"
 #include "Stream.h"
 #include "StoredMembers.h"
 #include "StreamFlag.h"
@@ -795,6 +797,35 @@ void CTrussDesign::AddLoadRules(std::vector<SInputRule>& r, std::initializer_lis
         r.push_back({field, ERefuse::Above, 1000.0, "荷载值太大了！"});
 }
 
+namespace {
+
+// A section given by its properties alone (the floor truss's cold-formed top
+// chord, whose page writes each thickness's row) has no outline to hold its
+// shear areas and torsion constant to, which the analysis takes as stored.
+// Its page sets both shear areas to the area and the constant to Ix + Iy of
+// the 3.0 mm row, which every row stands within the library sections'
+// agreement of; one beyond it either way is damage.
+CString GeneralSectionDisagreement(const CSecBase& sec)
+{
+    if (sec.GetType() != CString("Sec.General"))
+        return CString();
+    const CSecData& data = sec.GetData();
+    const double k = CSecBase::kLibraryAgreement;
+    const double A = sec.Get(SEC_A).toD(), polar = sec.Get(SEC_IX).toD() + sec.Get(SEC_IY).toD();
+    const std::pair<int32_t, double> held[] = {{SEC_AX, A}, {SEC_AY, A}, {SEC_IT, polar}};
+    for (const auto& [id, own] : held) {
+        if (!data.Has(id))
+            continue;
+        const double v = data.Value(id).toD();
+        if (!(v >= own / k && v <= own * k))
+            return "截面" + sec.GetDesc() + "的截面特性不合理：" + data.PropertyText(id) +
+                   CString::Formatted("，其面积与惯性矩所得为%g", own) + "！";
+    }
+    return CString();
+}
+
+} // namespace
+
 CString CTrussDesign::SectionsRefusal(std::initializer_list<const CSecBase*> kinds) const
 {
     std::vector<const CSecBase*> sections(kinds);
@@ -806,6 +837,8 @@ CString CTrussDesign::SectionsRefusal(std::initializer_list<const CSecBase*> kin
             continue;
         asked.push_back(sec);
         if (CString why = sec->StoredRefusal(); !why.IsEmpty())
+            return why;
+        if (CString why = GeneralSectionDisagreement(*sec); !why.IsEmpty())
             return why;
     }
     return CString();

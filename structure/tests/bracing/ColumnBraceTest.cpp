@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cfloat>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <string>
@@ -17,8 +19,10 @@
 #include "CBraceDesign.h"
 #include "Graph.h"
 #include "MessageSink.h"
+#include "ReadBack.h"
 #include "SecBase.h"
 #include "SecData.h"
+#include "Stream.h"
 #include "Structure.h"
 #include "codes/CodeTestSupport.h"
 
@@ -377,6 +381,74 @@ TEST_F(ColumnBraceTest, APanelWithoutATopStrutIsRefused)
     EXPECT_FALSE(d.IsAnalysed());
     EXPECT_TRUE(codetest::Has(book, "没有顶部系杆")) << book;
     EXPECT_EQ(d.m_pOutput, nullptr);
+}
+
+// The analysis loads each panel's top strut from the stored design load, by
+// default 1.4 × 31.185 kN = 43.659 kN with the wind leading (and the page
+// lets the engineer type it, as the panel's wind). A stored load is held to
+// what the page takes: the reader's largest double, which overflows every
+// bar's force, is refused naming the panel and the field. Read as 1e-50 the
+// load leaves no bar with a force: the page would list no bar and say
+// nothing, which read as every bar holding; the run now fails naming the
+// bracing.
+TEST_F(ColumnBraceTest, StoredPanelLoadsAreHeldToThePageAndARunWithoutForcesFails)
+{
+    CCBraceDesign d;
+    d.m_modelName = "ZC-1";
+    ASSERT_DOUBLE_EQ(d.m_Loads.at(0).toD(), 43659.0);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
+    auto loaded = [&](double was, double value) {
+        std::vector<uint8_t> damaged = bytes;
+        uint8_t pattern[8];
+        std::memcpy(pattern, &was, 8);
+        const auto at = std::search(damaged.begin(), damaged.end(), std::begin(pattern), std::end(pattern));
+        EXPECT_NE(at, damaged.end()) << was;
+        if (at != damaged.end())
+            std::memcpy(&*at, &value, 8);
+        CStream in = CStream::FromBytes(damaged);
+        CCBraceDesign back;
+        back.Load(in);
+        return back;
+    };
+    struct SCase {
+        double was, value;
+        const char* says; // "" when taken
+    };
+    const SCase cases[] = {
+        {43659.0, DBL_MAX, "第1节段的荷载取值为1.79769e+305kN"},
+        {43659.0, -DBL_MAX, "第1节段的荷载取值为-1.79769e+305kN"},
+        {31185.0, DBL_MAX, "第1节段的风荷载标准值为1.79769e+305kN"},
+        {1000000.0, DBL_MAX, "第1节段的质量取值为1.79769e+305kN"},
+        // What an engineer may type, large or of either sign.
+        {43659.0, 1e50, ""},
+        {43659.0, -60000.0, ""},
+        {31185.0, 123456.0, ""},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::string why = loaded(c.was, c.value).InputRefusal().str();
+        if (!*c.says)
+            EXPECT_EQ(why, "");
+        else
+            EXPECT_EQ(why.rfind(c.says, 0), 0u) << why;
+    }
+
+    CCBraceDesign tiny = loaded(43659.0, 1e-50);
+    tiny.m_modelName = "ZC-1";
+    ASSERT_EQ(tiny.InputRefusal(), CString());
+    const std::string book = codetest::TextBook([&](COutput& o) {
+        tiny.m_pOutput = &o;
+        tiny.Design();
+    });
+    EXPECT_FALSE(tiny.IsAnalysed());
+    const std::string why = tiny.GetCalcFailure().str();
+    EXPECT_NE(why.find("支撑“ZC-1”"), std::string::npos) << why;
+    EXPECT_NE(why.find("没有可验算的杆件"), std::string::npos) << why;
+    EXPECT_TRUE(codetest::Has(book, "没有可验算的杆件")) << book;
+    // The sound record still checks its bars.
+    CCBraceDesign sound = loaded(43659.0, 43659.0);
+    sound.Design();
+    EXPECT_TRUE(sound.IsAnalysed()) << sound.GetCalcFailure().str();
 }
 
 TEST_F(ColumnBraceTest, HeadOfTheBook)

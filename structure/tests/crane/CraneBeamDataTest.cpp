@@ -1,8 +1,12 @@
 // The crane beam's data: a new design, its cranes and plates from the
 // project's libraries, copy, comparison, the stream form (also as an
 // independent reader sees it in a compound file), and the small helpers.
+#include <algorithm>
+#include <cfloat>
+#include <chrono>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -595,5 +599,115 @@ TEST(CraneBeamRules, SpanBandsAndTheWeldLegsOfTwoPlates)
     for (const auto& l : legs) {
         EXPECT_EQ(craneweld::LeastWeldLeg(l.t1, l.t2).toD(), l.least) << l.t1 << "/" << l.t2;
         EXPECT_EQ(craneweld::GreatestWeldLeg(l.t1, l.t2, l.edge).toD(), l.greatest) << l.t1 << "/" << l.t2;
+    }
+}
+
+// Every check reads the stored load guidance results, yet they are worked
+// from the cranes, span and factors. Read as -1e50, the design moment turned
+// the failing flange and stability rows into passes and the support shear
+// the end web's shear row. A record just read is held to what its loads give
+// now, worked aside (the record and its bytes stay): a copy of another sign,
+// or beyond ten times either way, is refused naming it and both values; one
+// a factor typed since has moved a little is taken.
+TEST_F(CraneBeamTest, StoredGuidanceResultsAreHeldToTheirLoadsAtTheLoad)
+{
+    CCraneBeamDesign d;
+    cranetest::DefaultSpan(d);
+    cranetest::SetWeldedI(d, 700, 300, 300, 8, 14, 14);
+    d.GuideLoad();
+    const double mv = d.m_Result.m_Mv.toD(), vd = d.m_Result.m_Vd.toD();
+    ASSERT_GT(mv, 0.0);
+    ASSERT_GT(vd, 0.0);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
+    auto loaded = [&](double was, double value) {
+        std::vector<uint8_t> damaged = bytes;
+        uint8_t pattern[8];
+        std::memcpy(pattern, &was, 8);
+        const auto at = std::search(damaged.begin(), damaged.end(), std::begin(pattern), std::end(pattern));
+        EXPECT_NE(at, damaged.end()) << was;
+        if (at != damaged.end())
+            std::memcpy(&*at, &value, 8);
+        CStream in = CStream::FromBytes(damaged);
+        auto back = std::make_unique<CCraneBeamDesign>();
+        back->Load(in);
+        return back;
+    };
+    struct SCase {
+        double was, value;
+        const char* says; // "" when taken
+    };
+    const SCase cases[] = {
+        {mv, -1e50, "荷载导算结果设计竖向弯矩Mv的存储值为-1e+50"},
+        {mv, 1e-50, "荷载导算结果设计竖向弯矩Mv的存储值为1e-50"},
+        {mv, DBL_MAX, "荷载导算结果设计竖向弯矩Mv的存储值为1.79769e+308"},
+        {mv, mv * 10.5, "荷载导算结果设计竖向弯矩Mv"},
+        {mv, mv * 0.095, "荷载导算结果设计竖向弯矩Mv"},
+        {vd, -1e50, "荷载导算结果端部最大剪力Vd的存储值为-1e+50"},
+        {vd, 1e50, "荷载导算结果端部最大剪力Vd的存储值为1e+50"},
+        {mv, mv * 9.5, ""},
+        {vd, vd * 0.105, ""},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.value);
+        const auto back = loaded(c.was, c.value);
+        EXPECT_EQ(back->InputRefusal(), CString());
+        const std::string why = back->LoadedRefusal().str();
+        if (!*c.says) {
+            EXPECT_EQ(why, "");
+            continue;
+        }
+        EXPECT_EQ(why.rfind(c.says, 0), 0u) << why;
+        const double worked = c.was == mv ? mv : vd;
+        EXPECT_NE(why.find(CString::Formatted("与吊车荷载导算所得的%g不符", worked).str()), std::string::npos) << why;
+    }
+    // The sound record, and one whose dynamic factor was typed anew without
+    // the loads guided again, load; the read changes no byte.
+    const auto sound = loaded(mv, mv);
+    EXPECT_EQ(sound->LoadedRefusal(), CString());
+    EXPECT_EQ(qdtest::SaveToBytes(*sound), bytes);
+    d.m_Input.m_Mu[0] = d.m_Input.m_Mu[0] * 1.1;
+    EXPECT_EQ(d.LoadedRefusal(), CString());
+}
+
+// The stiffener layout runs to the far end's offset in a middle bay and to
+// half the support plate past the column in an end bay, whatever support
+// or bay the page shows them for. Read as ±1e50 they laid out panels up to
+// the layout's step cap and a check ran for over a minute; they are held at
+// the load to what the page takes, and a run is refused at once.
+TEST_F(CraneBeamTest, TheFarEndOffsetAndTheSupportPlateWidthAreHeldInEveryBay)
+{
+    struct SCase {
+        int bay, support;
+        CReal CCraneBeamDetailing::*size;
+        double value;
+        const char* says;
+    };
+    using Dl = CCraneBeamDetailing;
+    const SCase cases[] = {
+        {0, 0, &Dl::m_EndOffA, -1e50, "吊车梁柱内移端偏离轴线的距离不能小于零"},
+        {0, 0, &Dl::m_EndOffA, 1e50, "吊车梁柱内移端偏离轴线的距离太大了"},
+        {1, 1, &Dl::m_FSBanB, 1e50, "平板支座底板宽度太大了"},
+        {1, 1, &Dl::m_FSBanB, -1e50, "平板支座底板宽度不能小于零"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.says);
+        CCraneBeamDesign d;
+        cranetest::DefaultSpan(d);
+        d.m_Detail.m_nBayType = c.bay;
+        d.m_Detail.m_nSupport = c.support;
+        d.GuideLoad();
+        ASSERT_EQ(d.InputRefusal(), CString());
+        d.m_Detail.*c.size = c.value;
+        const std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
+        CStream in = CStream::FromBytes(bytes);
+        CCraneBeamDesign back;
+        back.Load(in);
+        EXPECT_EQ(back.InputRefusal().str(), c.says);
+        const auto start = std::chrono::steady_clock::now();
+        back.Check();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        EXPECT_LT(seconds, 1.0);
+        ASSERT_EQ(back.m_results.size(), 1u);
+        EXPECT_FALSE(back.m_results[0].m_bPassed);
     }
 }

@@ -15,6 +15,7 @@
 #include "InputRefusal.h"
 #include "RuleTable.h"
 #include "SecCom.h"
+#include "StoredReal.h"
 #include "Stream.h"
 #include "TrussTestSupport.h"
 #include "codes/RefusalSupport.h"
@@ -441,6 +442,87 @@ TEST(TrussInputs, ABottomChordAnglesTorsionConstantIsHeldToItsDimensions)
         }
         EXPECT_EQ(why.rfind("截面" + angle->GetDesc().str() + "的截面特性不合理：", 0), 0u) << why;
         EXPECT_NE(why.find("截面抗扭惯性矩Iz="), std::string::npos) << why;
+        EXPECT_NE(why.find(c.names), std::string::npos) << why;
+    }
+}
+
+// The bars' count stands after the panel counts. Damaged into a count the
+// rest of the record cannot hold, the read stopped with the bare read error;
+// it now names the count, its place and what the rest of the record holds,
+// which the project's load tells with the tool.
+TEST(TrussInputs, ADamagedBarCountIsNamedWithItsPlace)
+{
+    CFTrussDesign d;
+    trusstest::KindSections(d);
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
+    std::vector<int32_t> words = {static_cast<int32_t>(d.m_PanelNum.size())};
+    words.insert(words.end(), d.m_PanelNum.begin(), d.m_PanelNum.end());
+    words.push_back(static_cast<int32_t>(d.m_Lines.size()));
+    std::vector<uint8_t> pattern(words.size() * 4);
+    std::memcpy(pattern.data(), words.data(), pattern.size());
+    const auto at = std::search(bytes.begin(), bytes.end(), pattern.begin(), pattern.end());
+    ASSERT_NE(at, bytes.end());
+    const size_t countAt = static_cast<size_t>(at - bytes.begin()) + pattern.size() - 4;
+    std::vector<uint8_t> damaged = bytes;
+    const int32_t huge = 0x649A002F;
+    std::memcpy(&damaged[countAt], &huge, 4);
+    TakeRefusedReal();
+    CFTrussDesign back;
+    CStream in = CStream::FromBytes(damaged);
+    EXPECT_THROW(back.Load(in), const char*);
+    const std::string said = TakeRefusedReal().str();
+    EXPECT_EQ(said.rfind("记录的个数有误：数据流第" + std::to_string(countAt) + "字节处记载的个数为1687814191", 0), 0u)
+        << said;
+}
+
+// The floor truss's top chord is given by its properties alone, as its page
+// writes the 3.0 mm row: A = 483.9 mm², both shear areas the area, and the
+// torsion constant Ix + Iy = 366000 + 483.9 × 77800 / 361.3 = 470199.9 mm⁴,
+// which the analysis takes as stored. With no outline to draw them from,
+// they are held to the area and the polar moment as a library section's
+// properties are to its outline (within 1.5 either way): read as 1e-50 or
+// 1e50 they loaded whole.
+TEST(TrussInputs, AGeneralTopChordsShearAreasAndTorsionConstantAreHeldAtTheLoad)
+{
+    CFTrussDesign d;
+    trusstest::KindSections(d);
+    ASSERT_EQ(d.m_pTopSec->GetType(), CString("Sec.General"));
+    const double A = d.m_pTopSec->Get(SEC_A).toD(), it = d.m_pTopSec->Get(SEC_IT).toD();
+    ASSERT_DOUBLE_EQ(A, 483.9);
+    ASSERT_NEAR(it, 470199.9, 0.05);
+    ASSERT_EQ(d.InputRefusal(), CString());
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
+    const double k = CSecBase::kLibraryAgreement;
+    struct SCase {
+        int32_t id;
+        double was, value;
+        const char* names; // "" when taken
+    };
+    const SCase cases[] = {
+        {SEC_AX, A, 1e-50, "，其面积与惯性矩所得为483.9！"},
+        {SEC_AY, A, 1e50, "，其面积与惯性矩所得为483.9！"},
+        {SEC_IT, it, 1e-50, "，其面积与惯性矩所得为470200！"},
+        {SEC_IT, it, -it, "，其面积与惯性矩所得为470200！"},
+        {SEC_AX, A, A * k * 1.001, "所得为483.9"},
+        {SEC_AY, A, A / k * 1.001, ""},
+        {SEC_IT, it, it * k * 0.999, ""},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.value);
+        std::vector<uint8_t> damaged = bytes;
+        int replaced = 0;
+        while (qdtest::ReplaceSectionEntry(damaged, c.id, c.was, c.value))
+            ++replaced;
+        ASSERT_GT(replaced, 0);
+        CStream in = CStream::FromBytes(damaged);
+        CFTrussDesign back;
+        back.Load(in);
+        const std::string why = back.InputRefusal().str();
+        if (!*c.names) {
+            EXPECT_EQ(why, "");
+            continue;
+        }
+        EXPECT_EQ(why.rfind("截面" + d.m_pTopSec->GetDesc().str() + "的截面特性不合理：", 0), 0u) << why;
         EXPECT_NE(why.find(c.names), std::string::npos) << why;
     }
 }
