@@ -248,6 +248,46 @@ TEST_F(LinkTest, DoubleKneeCapPlateTakesTheLargerTopFlangeForce)
     }
 }
 
+// Where both top flanges pull (or both push) the smaller of their forces
+// passes straight through the cap, over its whole width across the force,
+// σ = F/(Bc·t) ≤ f (GB 50017-2003 5.1.1). On a column 150 wide under the
+// 198 × 8 flanges, the cap 150 × 8 = 1 200 mm² against 1 584:
+// - both 160: F = 160/0.492 = 325.20 kN, σ = 271.00: 1.2605, fails;
+// - right 160, left 100: F = 203.25 kN, σ = 169.38: 0.7878;
+// - both −160: pushed through, 1.2605;
+// - right 160, left −160: the forces go one way, nothing passes through.
+// On the default column, 198 wide, the cap's section is the flange's: the
+// flange's own stress, no row. (Before: no row in any case.)
+TEST_F(LinkTest, DoubleKneeCapPlateCarriesTheBalancedFlangeForceThrough)
+{
+    const struct {
+        double width, right, left, ratio;
+    } cases[] = {{150.0, 160e6, 160e6, 1.2605},
+                 {150.0, 160e6, 100e6, 0.7878},
+                 {150.0, -160e6, -160e6, 1.2605},
+                 {150.0, 160e6, -160e6, -1.0},
+                 {198.0, 160e6, 160e6, -1.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + ": " + std::to_string(c.right) + " / " + std::to_string(c.left));
+        CLink_BC_HH_SR_DV j;
+        j.Column().SetSec(ISection(500, c.width, 8, 8, 6), nullptr);
+        for (CLinkForces* f : {&j.Forces(), &j.LeftForces()})
+            (*f)[LF_N] = 0.0;
+        j.Force(LF_M) = c.right;
+        j.LeftForces()[LF_M] = c.left;
+        j.Generate();
+        j.Check();
+        const CResultInfo* through = KeyedRow(j, j.CapPlate(), "柱加劲肋贯通应力比");
+        if (c.ratio < 0.0) {
+            EXPECT_EQ(through, nullptr);
+            continue;
+        }
+        ASSERT_NE(through, nullptr) << RowsText(j.Results());
+        EXPECT_NEAR(through->m_dValue, c.ratio, 2e-4);
+        EXPECT_EQ(through->m_bPassed, c.ratio <= 1.0);
+    }
+}
+
 // The design thickens the diagonal until its rows pass. The vertical
 // plate's knee on a 3 mm column web (H500×198×8×3), M 220 kN·m:
 // Vw = 125 × 492 × 3 = 184.5 kN, Vp = 447.15 kN, N = 262.65/0.70711
