@@ -138,7 +138,13 @@ function(qd_test_objects target)
     # sanitizer report still names every function and gives the lines of
     # the frames in the libraries' own objects; without them a test batch
     # compiles a tenth faster.
-    target_compile_options(${target} PRIVATE -fno-sanitize=undefined -O0 -g0)
+    #
+    # Each access is checked through a call into the sanitizer runtime
+    # rather than a check written out at the access: the same accesses are
+    # checked, and the test batches compile a tenth faster. The libraries
+    # keep the written-out checks, where the tests spend their time.
+    target_compile_options(${target} PRIVATE -fno-sanitize=undefined -O0 -g0
+                                             --param=asan-instrumentation-with-call-threshold=0)
   endif()
 endfunction()
 

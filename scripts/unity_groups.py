@@ -313,7 +313,51 @@ def batches_of(paths, names, size):
     # every batch costs one more pass over the headers.
     wanted = max(-(-len(paths) // size), max(count.values(), default=1))
     even = min(size, -(-len(paths) // wanted))
-    return min((fill(room) for room in range(even, max(even, size) + 1)), key=len)
+    first = min((fill(room) for room in range(even, max(even, size) + 1)), key=len)
+    if len(first) <= wanted:
+        return first
+    # Taking the sources in order can leave a batch or two of a few sources
+    # where fewer batches would hold them all, each costing another pass
+    # over the headers and their inline code (the joint design tests' batch
+    # of two and their source left alone took 18 CPU s under the sanitizers;
+    # in the larger batches they add 12). Placing first the source with the
+    # fewest batches left open to it finds them; the batches found in order
+    # stay wherever this finds no fewer.
+    for k in range(wanted, len(first)):
+        spread_out = fewest_first(paths, names, size, k, clashes)
+        if spread_out:
+            return spread_out
+    return first
+
+
+def fewest_first(paths, names, size, k, clashes):
+    """k batches of at most size sources, none holding two origins of one
+    name, filled by placing next the source that fits the fewest batches
+    (into the emptiest of them), or None when a source fits none."""
+    # Of sources that fit equally few batches, the one that clashes with the
+    # most others goes first.
+    own = {p: {n: {o} for n, o in names.get(p, ())} for p in paths}
+    degree = {p: sum(1 for q in paths if q != p and clashes(own[q], names.get(p, ()))) for p in paths}
+    batches = [[defaultdict(set), []] for _ in range(k)]
+    left = list(paths)
+    while left:
+        best = None
+        for path in left:
+            mine = names.get(path, set())
+            fits = [b for b in batches if len(b[1]) < size and not clashes(b[0], mine)]
+            if not fits:
+                return None
+            if best is None or (len(fits), -degree[path]) < (len(best[1]), -degree[best[0]]):
+                best = (path, fits)
+        path, fits = best
+        batch = min(fits, key=lambda b: len(b[1]))
+        for n, o in names.get(path, set()):
+            batch[0][n].add(o)
+        batch[1].append(path)
+        left.remove(path)
+    # The sources keep their order within a batch.
+    rank = {p: i for i, p in enumerate(paths)}
+    return [sorted(b[1], key=rank.get) for b in batches if b[1]]
 
 
 def main():

@@ -353,10 +353,51 @@ bool KneeDiagonalHolds(const SKneeDiagonal& d)
     return LEleRatioPasses(d.ratio) && CResultInfo::Holds(d.bt, d.btMax, "≤");
 }
 
+// One end of the pair welded to its seat: both faces of both plates across
+// the outstand, under N's part normal to the seat and its part along the
+// seat, across the welds. Laid in place: the weld holds the plates.
+struct SKneeDiagonalWeld {
+    CLinkBanSec seat, stiffener;
+    CWeldFillet weld;
+    CReal Nn, Nv;
+};
+
+void LayKneeDiagonalWeld(SKneeDiagonalWeld& w, const SKneeDiagonal& d, const CPtr<CMatSteel>& steel,
+                         const CLinkBeamSecILinkBanEP::SKneeDiagonalSeat& seat)
+{
+    w.seat.SetSBan(seat.t, seat.steel);
+    w.stiffener.SetSBan(CReal(d.ts), steel);
+    const double sinT = d.l > 0.0 ? d.db / d.l : 0.0;
+    w.Nn = d.N * (seat.level ? sinT : d.cosT);
+    w.Nv = d.N * (seat.level ? d.cosT : sinT);
+    std::vector<CLine> lines = LinkBothFaces(CReal(d.bs));
+    lines.insert(lines.end(), lines.begin(), lines.end());
+    // The weld takes the strength of the weaker steel it joins.
+    const bool seatWeaker = seat.steel && (!steel || seat.steel->GetFy() < steel->GetFy());
+    if (seatWeaker)
+        LinkLayFillet(w.weld, w.seat, w.stiffener, lines, w.Nn, 0.0, w.Nv, 0.0);
+    else
+        LinkLayFillet(w.weld, w.stiffener, w.seat, lines, w.Nn, 0.0, w.Nv, 0.0);
+}
+
+bool KneeDiagonalWeldsHold(const SKneeDiagonal& d, const CPtr<CMatSteel>& steel,
+                           const CLinkBeamSecILinkBanEP::KneeDiagonalSeats& seats)
+{
+    for (const auto& seat : seats) {
+        SKneeDiagonalWeld w;
+        LayKneeDiagonalWeld(w, d, steel, seat);
+        CResultInfos rows;
+        if (!LinkFilletRows(w.weld, w.Nn, 0.0, w.Nv, 0.0, nullptr, rows))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool CLinkBeamSecILinkBanEP::CheckKneeDiagonal(const CLinkBanSec& diagonal, const CLinkSecI& column,
-                                               const CReal& outstand, const CReal& tp, const CReal& fv)
+                                               const CReal& outstand, const CReal& tp, const CReal& fv,
+                                               const KneeDiagonalSeats& seats)
 {
     const SKneeDiagonal d = KneeDiagonal(Force(LF_M), Beam(), column, diagonal, outstand, tp, fv);
     const int32_t key = diagonal.GetRowKey();
@@ -396,22 +437,58 @@ bool CLinkBeamSecILinkBanEP::CheckKneeDiagonal(const CLinkBanSec& diagonal, cons
         Verdict(slender);
         *o << endl;
     }
-    return strong && slender;
+    bool welded = true;
+    for (const SKneeDiagonalSeat& seat : seats) {
+        SKneeDiagonalWeld w;
+        LayKneeDiagonalWeld(w, d, diagonal.CLinkBanBase::GetMat(), seat);
+        const CString heading = CString("斜加劲肋与") + seat.name + "角焊缝验算";
+        if (COutput* o = m_pOutput) {
+            Heading(3, heading);
+            const char* share = seat.level ? "sinθ" : "cosθ";
+            const char* along = seat.level ? "cosθ" : "sinθ";
+            *o << tab << "两块加劲肋端部双面角焊缝，垂直于" << seat.name << "：N" << sub("n") << "=N×" << share << "="
+               << w.Nn * 0.001 << "kN，沿" << seat.name << "(按剪力)：N" << sub("v") << "=N×" << along << "="
+               << w.Nv * 0.001 << "kN" << endl;
+        }
+        CResultInfos rows;
+        if (!LinkFilletRows(w.weld, w.Nn, 0.0, w.Nv, 0.0, m_pOutput, rows))
+            welded = false;
+        for (CResultInfo& r : rows) {
+            if (r.m_nKey2 == LROW_HEAD)
+                r.m_strItem = heading;
+            r.m_nKey1 = key;
+            AddResult(r);
+        }
+    }
+    return strong && slender && welded;
 }
 
 bool CLinkBeamSecILinkBanEP::DesignKneeDiagonal(CLinkBanSec& diagonal, const CLinkSecI& column, const CReal& outstand,
-                                                const CReal& tp, const CReal& fv)
+                                                const CReal& tp, const CReal& fv, const KneeDiagonalSeats& seats)
 {
     const CPtr<CMatSteel> steel = diagonal.CLinkBanBase::GetMat();
+    // The least plate that carries N itself, kept where no plate's welds
+    // hold: a thicker one cannot help welds bound by the seat's thickness.
+    CReal least = 0.0;
     for (CReal t = 1.0; t <= 100.0; t += 1.0) {
         if (!diagonal.CLinkBanBase::PickSBan(t, steel))
             break;
-        if (KneeDiagonalHolds(KneeDiagonal(Force(LF_M), Beam(), column, diagonal, outstand, tp, fv)))
-            return true;
+        const SKneeDiagonal d = KneeDiagonal(Force(LF_M), Beam(), column, diagonal, outstand, tp, fv);
+        if (KneeDiagonalHolds(d)) {
+            if (KneeDiagonalWeldsHold(d, diagonal.CLinkBanBase::GetMat(), seats))
+                return true;
+            if (!(least > 0.0))
+                least = diagonal.CLinkBanBase::GetT();
+        }
         // The next try starts above the plate the library gave.
         t = diagonal.CLinkBanBase::GetT();
     }
-    SetMessage(GetMessage() + "\n斜加劲肋无法满足受力条件，自动设计失败!");
+    if (least > 0.0) {
+        diagonal.CLinkBanBase::PickSBan(least, steel);
+        SetMessage(GetMessage() + "\n斜加劲肋端部角焊缝无法满足受力条件，自动设计失败!");
+    } else {
+        SetMessage(GetMessage() + "\n斜加劲肋无法满足受力条件，自动设计失败!");
+    }
     return false;
 }
 

@@ -228,14 +228,28 @@ public:
     // length, the web's area and stiffness left out since its shear
     // strength is spent), whichever sense M turns the panel; its outstand
     // keeps b/t ≤ (10 + 0.1λ)(235/fy)^0.5, λ taken from 30 to 100 (5.4.1).
-    // Its thickness and steel are its library part plate's. Rows under
-    // "斜加劲肋验算" keyed to it; whether they pass.
+    // Its thickness and steel are its library part plate's. Each end of the
+    // pair is welded to the plate it stands on, both faces of both plates
+    // across the outstand: N splits into the part normal to that plate and
+    // the part along it across the welds (GB 50017-2003 7.1.3, the latter
+    // taken as shear), at the least leg that carries them within 8.2.7.
+    // Rows under "斜加劲肋验算" and its ends' weld headings keyed to it;
+    // whether they pass.
+    struct SKneeDiagonalSeat {
+        // The plate's thickness and steel.
+        CReal t;
+        CPtr<CMatSteel> steel;
+        // Level (normal to it: N·sinθ) or upright (N·cosθ) in the panel.
+        bool level = true;
+        const char* name = "";
+    };
+    using KneeDiagonalSeats = std::vector<SKneeDiagonalSeat>;
     bool CheckKneeDiagonal(const CLinkBanSec& diagonal, const CLinkSecI& column, const CReal& outstand, const CReal& tp,
-                           const CReal& fv);
-    // The diagonal from the thinnest library plate up, the least that
-    // passes those rows; false, with the message, where none does.
+                           const CReal& fv, const KneeDiagonalSeats& seats);
+    // The diagonal from the thinnest library plate up, the least whose
+    // rows and end welds pass; false, with the message, where none does.
     bool DesignKneeDiagonal(CLinkBanSec& diagonal, const CLinkSecI& column, const CReal& outstand, const CReal& tp,
-                            const CReal& fv);
+                            const CReal& fv, const KneeDiagonalSeats& seats);
     // The plate stack on a column top with the beams standing on it through
     // their panel webs, on "Pannel": in the elevation the ribs under the
     // projections, the webs, the end plate and the mating plate edge-on;

@@ -273,6 +273,40 @@ CLinkBase::SColumnStiffeners CLink_BC_HH_SR_DV::CapLoad() const
     return s;
 }
 
+bool CLink_BC_HH_SR_DV::CheckCapThrough()
+{
+    const CReal M1 = m_LeftForces[LF_M], M2 = Force(LF_M);
+    if (!((M1 > 0.0 && M2 > 0.0) || (M1 < 0.0 && M2 < 0.0)))
+        return true;
+    const CReal Fr = FlangeStiffeners(Beam(), M2, Force(LF_N), false, BottomWidth(), EndPlate().GetT()).F;
+    const CReal Fl = FlangeStiffeners(m_Left, M1, m_LeftForces[LF_N], false, BottomWidth(), m_LeftPlate.GetT()).F;
+    const CReal F = Fr < Fl ? Fr : Fl;
+    const CReal Bc = m_Column.Get(SEC_B1), t = CapLoad().t;
+    const CReal Ar = Beam().Get(SEC_B1) * Beam().Get(SEC_TF1), Al = m_Left.Get(SEC_B1) * m_Left.Get(SEC_TF1);
+    const CReal A = Bc * t;
+    if (!(A < Ar || A < Al))
+        return true;
+    const CPtr<CMatSteel> steel = m_Cap.GetMat();
+    const CReal f = steel ? steel->GetF(t, QD_CODE_GB50017) : CReal(0.0);
+    const double sigma = A > 0.0 ? (F / A).toD() : HUGE_VAL;
+    const double ratio = LEleGuardRatio(f > 0.0 ? sigma / f.toD() : std::nan(""));
+    const bool passed = LEleRatioPasses(ratio);
+    CResultInfo row =
+        GeneralCheckRow("柱加劲肋贯通应力比", CString::Formatted("%.3f", ratio), CString(), passed, ratio, 1.0);
+    row.m_nKey1 = m_Cap.GetRowKey();
+    row.m_nKey2 = LROW_RATIO;
+    AddResult(row);
+    if (COutput* o = m_pOutput) {
+        *o << tab << "两侧梁上翼缘力同向对拉(压)，贯通柱顶盖板：F=min(F" << sub("右") << ",F" << sub("左")
+           << ")=" << F * 0.001 << "kN" << endl;
+        *o << tab << "贯通应力：σ=F/(B" << sub("c") << "t)=" << F * 0.001 << "×10" << super("^3") << "/(" << Bc << "×"
+           << t << ")=" << CReal(sigma) << (passed ? " <= " : " > ") << "f=" << f << "N/mm" << super("^2");
+        Verdict(passed);
+        *o << endl;
+    }
+    return passed;
+}
+
 int CLink_BC_HH_SR_DV::RunCheck()
 {
     ClearResults();
@@ -309,6 +343,8 @@ int CLink_BC_HH_SR_DV::RunCheck()
     if (!CheckColumnStiffeners(m_Bottom, BottomLoad()))
         result = 0;
     if (!CheckColumnStiffeners(m_Cap, CapLoad()))
+        result = 0;
+    if (!CheckCapThrough())
         result = 0;
     // The ribs on each end plate's extensions continue its beam's web,
     // those on the mating plates' the column's.

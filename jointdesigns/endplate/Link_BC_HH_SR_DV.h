@@ -75,6 +75,13 @@ private:
     // thicker top flange's thickness it is cut to (its stored thickness is
     // the column's width).
     SColumnStiffeners CapLoad() const;
+    // Both beams' top flanges pulling (or both pushing) meet in the cap: the
+    // smaller of their forces passes straight through it, over its whole
+    // width across the force (the column's width) at its thickness, σ =
+    // F/(Bc·t) ≤ f (GB 50017-2003 5.1.1). Checked, keyed to the cap, where
+    // the cap's section is smaller than a top flange's (otherwise the
+    // flange's own stress is the larger); whether it passes.
+    bool CheckCapThrough();
 
     CLinkSecI m_Left;
     CLinkSecI m_Column;

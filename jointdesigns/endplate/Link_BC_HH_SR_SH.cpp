@@ -186,14 +186,22 @@ int CLink_BC_HH_SR_SH::RunCheck()
                                           {&m_ColumnRib, m_Column.Get(SEC_TW), "柱侧加劲肋厚度与柱腹板厚度："}});
     const bool vertical = CheckColumnStiffeners(m_Vertical, VerticalLoad());
     // The diagonal stiffener takes the shear the panel's web leaves.
-    const bool diagonal = !m_Diagonal.IsExist() ||
-                          CheckKneeDiagonal(m_Diagonal, m_Column, DiagonalOutstand(), m_Panel.GetT(), m_Panel.GetFv());
+    const bool diagonal = !m_Diagonal.IsExist() || CheckKneeDiagonal(m_Diagonal, m_Column, DiagonalOutstand(),
+                                                                     m_Panel.GetT(), m_Panel.GetFv(), DiagonalSeats());
     return joint != 0 && welds != 0 && ribs && vertical && diagonal ? 1 : 0;
 }
 
 CReal CLink_BC_HH_SR_SH::DiagonalOutstand() const
 {
     return (Beam().Get(SEC_B1) - Beam().Get(SEC_TW)) / 2.0;
+}
+
+CLinkBeamSecILinkBanEP::KneeDiagonalSeats CLink_BC_HH_SR_SH::DiagonalSeats() const
+{
+    // It runs from the beam's plate of the stack up to the vertical
+    // stiffener, whose own thickness is its library part plate's.
+    return {{MatePlate().GetT(), MatePlate().GetMat(), true, "梁侧端板"},
+            {m_Vertical.CLinkBanBase::GetT(), m_Vertical.CLinkBanBase::GetMat(), false, "竖向加劲肋"}};
 }
 
 CLinkBase::SColumnStiffeners CLink_BC_HH_SR_SH::VerticalLoad() const
@@ -214,8 +222,8 @@ bool CLink_BC_HH_SR_SH::SizeElements()
     m_ColumnRib.SetSBan(m_BeamRib.GetT(), m_BeamRib.GetMat());
     // A joint whose plate failed is rolled back whole: its stiffener waits.
     return ok && DesignColumnStiffeners(m_Vertical, VerticalLoad()) &&
-           (!m_Diagonal.IsExist() ||
-            DesignKneeDiagonal(m_Diagonal, m_Column, DiagonalOutstand(), m_Panel.GetT(), m_Panel.GetFv()));
+           (!m_Diagonal.IsExist() || DesignKneeDiagonal(m_Diagonal, m_Column, DiagonalOutstand(), m_Panel.GetT(),
+                                                        m_Panel.GetFv(), DiagonalSeats()));
 }
 
 void CLink_BC_HH_SR_SH::DrawMain(const CPtr<CGraph>& graph, int mode, int view)

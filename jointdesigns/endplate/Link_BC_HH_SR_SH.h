@@ -45,6 +45,8 @@ private:
     SColumnStiffeners VerticalLoad() const;
     // The diagonal stiffener's outstand each side of the panel's web.
     CReal DiagonalOutstand() const;
+    // The plates the diagonal stiffener's ends are welded to.
+    KneeDiagonalSeats DiagonalSeats() const;
 
     CLinkBan m_ColumnRib;
     CLinkBan m_BeamRib;

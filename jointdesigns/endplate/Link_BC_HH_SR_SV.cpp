@@ -148,8 +148,8 @@ int CLink_BC_HH_SR_SV::RunCheck()
     const int knee =
         CheckKnee(m_UpperRib.IsExist() != 0, m_Column, m_Column.Get(SEC_TW), PanelFv(), m_Diagonal.IsExist() != 0);
     // The diagonal stiffener takes the shear the panel's web leaves.
-    const bool diagonal = !m_Diagonal.IsExist() ||
-                          CheckKneeDiagonal(m_Diagonal, m_Column, DiagonalOutstand(), m_Column.Get(SEC_TW), PanelFv());
+    const bool diagonal = !m_Diagonal.IsExist() || CheckKneeDiagonal(m_Diagonal, m_Column, DiagonalOutstand(),
+                                                                     m_Column.Get(SEC_TW), PanelFv(), DiagonalSeats());
     // The end plate closes the beam's end: its web is welded on over the
     // clear depth, its flanges across their width.
     const int welds = CheckBeamWelds(Force(LF_M), Force(LF_V), Force(LF_N));
@@ -175,6 +175,13 @@ CReal CLink_BC_HH_SR_SV::DiagonalOutstand() const
     return (m_Column.Get(SEC_B1) - m_Column.Get(SEC_TW)) / 2.0;
 }
 
+CLinkBeamSecILinkBanEP::KneeDiagonalSeats CLink_BC_HH_SR_SV::DiagonalSeats() const
+{
+    // It runs from the horizontal stiffener up to the far column flange.
+    return {{m_HStiff.GetT(), m_HStiff.GetMat(), true, "水平加劲肋"},
+            {m_Column.Get(SEC_TF1), MemberSteel(m_Column), false, "柱翼缘"}};
+}
+
 bool CLink_BC_HH_SR_SV::SizeElements()
 {
     const bool ok = DesignEndPlate(m_UpperRib.IsExist() != 0, 1);
@@ -184,8 +191,8 @@ bool CLink_BC_HH_SR_SV::SizeElements()
     // The cap plate is as thick as the flange it continues: nothing here
     // sizes it, and the full check refuses a cap that fails.
     return ok && DesignTopStiffener(m_HStiff) &&
-           (!m_Diagonal.IsExist() ||
-            DesignKneeDiagonal(m_Diagonal, m_Column, DiagonalOutstand(), m_Column.Get(SEC_TW), PanelFv()));
+           (!m_Diagonal.IsExist() || DesignKneeDiagonal(m_Diagonal, m_Column, DiagonalOutstand(), m_Column.Get(SEC_TW),
+                                                        PanelFv(), DiagonalSeats()));
 }
 
 CLinkBase::SColumnStiffeners CLink_BC_HH_SR_SV::CapLoad() const

@@ -43,6 +43,8 @@ private:
     // stiffener's outstand each side of it.
     CReal PanelFv() const;
     CReal DiagonalOutstand() const;
+    // The plates the diagonal stiffener's ends are welded to.
+    KneeDiagonalSeats DiagonalSeats() const;
 
     CLinkBanSec m_HStiff;
     CLinkBan m_UpperRib;

@@ -26,8 +26,10 @@ const CResultInfo* KeyedRow(const CLinkBase& j, const CLEle& plate, const char* 
     return nullptr;
 }
 
-// The least leg the rows under a heading keyed to the plate allow.
-double LeastLegUnder(const CLinkBase& j, const CLEle& plate, const char* heading)
+// The row of the item under a heading keyed to the plate, the first whose
+// limit text starts as given.
+const CResultInfo* RowUnder(const CLinkBase& j, const CLEle& plate, const char* heading, const char* item,
+                            const char* limit = "")
 {
     bool under = false;
     for (const CResultInfo& r : j.Results()) {
@@ -35,10 +37,17 @@ double LeastLegUnder(const CLinkBase& j, const CLEle& plate, const char* heading
             continue;
         if (r.m_nKey2 == LROW_HEAD)
             under = r.m_strItem == CString(heading);
-        else if (under && r.m_strItem == CString("焊脚高度(mm)") && r.m_strLimit.Find("最小限值") == 0)
-            return r.m_dLimit;
+        else if (under && r.m_strItem == CString(item) && r.m_strLimit.Find(limit) == 0)
+            return &r;
     }
-    return -1.0;
+    return nullptr;
+}
+
+// The least leg the rows under a heading keyed to the plate allow.
+double LeastLegUnder(const CLinkBase& j, const CLEle& plate, const char* heading)
+{
+    const CResultInfo* r = RowUnder(j, plate, heading, "焊脚高度(mm)", "最小限值");
+    return r ? r->m_dLimit : -1.0;
 }
 
 template <class J>
@@ -97,6 +106,59 @@ TEST_F(LinkTest, KneeDiagonalStiffenerTakesThePanelShearItsWebLeaves)
             EXPECT_NEAR(outstand->m_dLimit, 13.0, 1e-9);
             EXPECT_TRUE(outstand->m_bPassed);
         }
+    }
+}
+
+// The pair's ends carry N into the plates they stand on, both faces of
+// both plates across the 96 mm outstand (GB 50017-2003 7.1.3): on the
+// default knee at 45°, N·sinθ normal to a level seat and N·cosθ along it,
+// across the welds and taken as shear (an upright seat the other way
+// round), each 0.70711 N; lw = 96 − 2hf, he = 0.7hf, four lines.
+// - M 240: N = 168.02 kN, 118.80 kN each way. On 8 mm plates
+//   (the sloped plate's knee: its horizontal stiffener and the far column
+//   flange; the level plate's: its vertical stiffener) hf from
+//   1.5 × 8^0.5 = 4.24, so 5, to 1.2 × 8 = 9 (8.2.7): at 5,
+//   A = 4 × 86 × 3.5 = 1 204 mm², σ = τ = 98.675,
+//   [(98.675/1.22)² + 98.675²]^0.5 = 127.59: 0.7974 of 160. On the level
+//   plate's 30 mm stack plate hf is 1.5 × 30^0.5 = 8.22, so 9:
+//   A = 4 × 78 × 6.3 = 1 965.6, σ = τ = 60.442: 78.152, 0.4884.
+// - M 300: N = 340.48 kN, 240.76 kN each way: at hf 8, A = 1 792,
+//   173.72 > 160; at 9, σ = τ = 122.48: 158.37, 0.9898, the least leg.
+// (Before: no weld row for either end.)
+TEST_F(LinkTest, KneeDiagonalStiffenerEndsAreWeldedForItsForce)
+{
+    const struct {
+        double M;
+        const char* seat;
+        double leg, ratio;
+    } cases[] = {
+        {240e6, "斜加劲肋与水平加劲肋角焊缝验算", 5.0, 0.7974}, {240e6, "斜加劲肋与柱翼缘角焊缝验算", 5.0, 0.7974},
+        {240e6, "斜加劲肋与梁侧端板角焊缝验算", 9.0, 0.4884},   {240e6, "斜加劲肋与竖向加劲肋角焊缝验算", 5.0, 0.7974},
+        {-240e6, "斜加劲肋与柱翼缘角焊缝验算", 5.0, 0.7974},    {300e6, "斜加劲肋与水平加劲肋角焊缝验算", 9.0, 0.9898},
+        {300e6, "斜加劲肋与竖向加劲肋角焊缝验算", 9.0, 0.9898}, {300e6, "斜加劲肋与梁侧端板角焊缝验算", 9.0, 0.9898}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.M) + " " + c.seat);
+        const bool level = std::string(c.seat).find("梁侧端板") != std::string::npos ||
+                           std::string(c.seat).find("竖向") != std::string::npos;
+        std::unique_ptr<CLinkBeamSecILinkBanEP> j;
+        CLinkBanSec* diagonal = nullptr;
+        if (level) {
+            auto sh = KneeUnder<CLink_BC_HH_SR_SH>(c.M);
+            diagonal = &sh->DiagonalStiffener();
+            j = std::move(sh);
+        } else {
+            auto sv = KneeUnder<CLink_BC_HH_SR_SV>(c.M);
+            diagonal = &sv->DiagonalStiffener();
+            j = std::move(sv);
+        }
+        ASSERT_EQ(diagonal->GetSBan()->GetT().toD(), 8.0);
+        const CResultInfo* leg = RowUnder(*j, *diagonal, c.seat, "焊脚高度(mm)", "最小限值");
+        const CResultInfo* strong = RowUnder(*j, *diagonal, c.seat, "应力比");
+        ASSERT_NE(leg, nullptr) << RowsText(j->Results());
+        ASSERT_NE(strong, nullptr);
+        EXPECT_EQ(leg->m_dValue, c.leg);
+        EXPECT_NEAR(strong->m_dValue, c.ratio, 2e-4);
+        EXPECT_TRUE(strong->m_bPassed);
     }
 }
 
@@ -186,6 +248,46 @@ TEST_F(LinkTest, DoubleKneeCapPlateTakesTheLargerTopFlangeForce)
     }
 }
 
+// Where both top flanges pull (or both push) the smaller of their forces
+// passes straight through the cap, over its whole width across the force,
+// σ = F/(Bc·t) ≤ f (GB 50017-2003 5.1.1). On a column 150 wide under the
+// 198 × 8 flanges, the cap 150 × 8 = 1 200 mm² against 1 584:
+// - both 160: F = 160/0.492 = 325.20 kN, σ = 271.00: 1.2605, fails;
+// - right 160, left 100: F = 203.25 kN, σ = 169.38: 0.7878;
+// - both −160: pushed through, 1.2605;
+// - right 160, left −160: the forces go one way, nothing passes through.
+// On the default column, 198 wide, the cap's section is the flange's: the
+// flange's own stress, no row. (Before: no row in any case.)
+TEST_F(LinkTest, DoubleKneeCapPlateCarriesTheBalancedFlangeForceThrough)
+{
+    const struct {
+        double width, right, left, ratio;
+    } cases[] = {{150.0, 160e6, 160e6, 1.2605},
+                 {150.0, 160e6, 100e6, 0.7878},
+                 {150.0, -160e6, -160e6, 1.2605},
+                 {150.0, 160e6, -160e6, -1.0},
+                 {198.0, 160e6, 160e6, -1.0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.width) + ": " + std::to_string(c.right) + " / " + std::to_string(c.left));
+        CLink_BC_HH_SR_DV j;
+        j.Column().SetSec(ISection(500, c.width, 8, 8, 6), nullptr);
+        for (CLinkForces* f : {&j.Forces(), &j.LeftForces()})
+            (*f)[LF_N] = 0.0;
+        j.Force(LF_M) = c.right;
+        j.LeftForces()[LF_M] = c.left;
+        j.Generate();
+        j.Check();
+        const CResultInfo* through = KeyedRow(j, j.CapPlate(), "柱加劲肋贯通应力比");
+        if (c.ratio < 0.0) {
+            EXPECT_EQ(through, nullptr);
+            continue;
+        }
+        ASSERT_NE(through, nullptr) << RowsText(j.Results());
+        EXPECT_NEAR(through->m_dValue, c.ratio, 2e-4);
+        EXPECT_EQ(through->m_bPassed, c.ratio <= 1.0);
+    }
+}
+
 // The design thickens the diagonal until its rows pass. The vertical
 // plate's knee on a 3 mm column web (H500×198×8×3), M 220 kN·m:
 // Vw = 125 × 492 × 3 = 184.5 kN, Vp = 447.15 kN, N = 262.65/0.70711
@@ -193,7 +295,11 @@ TEST_F(LinkTest, DoubleKneeCapPlateTakesTheLargerTopFlangeForce)
 // λ = 12.081, φ = 0.98904. At 8 mm σ = 371 450/(0.98904 × 1 560)
 // = 240.75: 1.1198, fails; the library's next plate, 10 mm:
 // σ = 192.60, 0.8958, and 97.5/10 = 9.75 ≤ 13. The design fails on the
-// web's least thickness all the same (3 < 10.76), its sizing kept.
+// web's least thickness all the same (3 < 10.76), its sizing kept. Its
+// ends' welds are bound by the 8 mm plates they stand on, hf ≤ 9 at any
+// thickness of the diagonal: 262.65 kN each way over
+// 4 × (97.5 − 18) × 6.3 = 2 003.4 mm², σ = τ = 131.10, 169.52: 1.0595
+// fails, and the design keeps the least plate that carries N itself.
 TEST_F(LinkTest, KneeDesignThickensTheDiagonalStiffenerUntilItHolds)
 {
     CLink_BC_HH_SR_SV j;
@@ -218,4 +324,9 @@ TEST_F(LinkTest, KneeDesignThickensTheDiagonalStiffenerUntilItHolds)
     EXPECT_NEAR(after->m_dValue, 0.8958, 2e-4);
     EXPECT_TRUE(after->m_bPassed);
     EXPECT_EQ(FailedRows(j).find("斜加劲肋"), std::string::npos) << FailedRows(j);
+    const CResultInfo* weld = RowUnder(j, diagonal, "斜加劲肋与柱翼缘角焊缝验算", "应力比");
+    ASSERT_NE(weld, nullptr);
+    EXPECT_NEAR(weld->m_dValue, 1.0595, 2e-4);
+    EXPECT_FALSE(weld->m_bPassed);
+    EXPECT_NE(j.GetMessage().Find("斜加劲肋端部角焊缝"), -1) << j.GetMessage().str();
 }
