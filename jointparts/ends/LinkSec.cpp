@@ -3,7 +3,6 @@
 #include "LinkSec.h"
 
 #include <cmath>
-#include <memory>
 
 #include "GBlock.h"
 #include "GMani.h"
@@ -182,18 +181,14 @@ CString CLinkSec::LaidOutRefusal() const
     const std::vector<const CLine*> stored = OutlineLines();
     if (!m_Sec || stored.empty())
         return CString();
-    // The member laid afresh from its own axis and section.
-    std::unique_ptr<CLinkSec> laid(dynamic_cast<CLinkSec*>(Clone()));
-    if (!laid)
-        return CString();
-    laid->SetSec(m_Sec, nullptr);
-    const std::vector<const CLine*> lines = laid->OutlineLines();
+    // Laid afresh from the member's own axis and section.
+    const std::vector<CLine> lines = LaidOutlineLines();
     const double tol = CReal::GetPrecision();
     for (size_t k = 0; k < stored.size() && k < lines.size(); ++k) {
-        if (lines[k]->GetLength().toD() < tol)
+        if (lines[k].GetLength().toD() < tol)
             continue;
         for (const CPt2D* p : {&stored[k]->GetStPt(), &stored[k]->GetEdPt()})
-            if (!(lines[k]->GetDist(*p, false).toD() <= tol))
+            if (!(lines[k].GetDist(*p, false).toD() <= tol))
                 return CString::Formatted("构件%s第%d条轮廓线所存端点坐标(%g, %g)不在其轴线与截面所定的线上",
                                           GetDesc().c_str(), static_cast<int>(k + 1), p->x.toD(), p->y.toD());
     }

@@ -65,9 +65,12 @@ public:
     // The section's description.
     CString GetDesc() const override;
 
-    // The outline lines SetSec lays from the axis and the section, in one
-    // order; none for a kind that checks none.
+    // The outline lines the member holds, in one order; none for a kind
+    // that checks none.
     virtual std::vector<const CLine*> OutlineLines() const { return {}; }
+    // The same lines as SetSec would lay them now from the axis and the
+    // section, without laying them.
+    virtual std::vector<CLine> LaidOutlineLines() const { return {}; }
     // Each outline line on the line its axis and section lay (a cut moves
     // its ends only along it): else the line's end stored.
     CString LaidOutRefusal() const override;

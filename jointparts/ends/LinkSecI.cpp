@@ -87,7 +87,7 @@ CLinkSecI::CLinkSecI()
     m_LinkBan1.SetSBan(measured.tf1, steel);
     m_LinkBan2.SetSBan(measured.tw, steel);
     m_LinkBan3.SetSBan(measured.tf2, steel);
-    LayUniform(Line(), measured.cy, measured.tf1, measured.tw, measured.tf2, measured.h, measured.b1);
+    SetOutline(LaidUniform(Line(), measured.cy, measured.tf1, measured.tw, measured.tf2, measured.h, measured.b1));
 }
 
 CLinkSecI::~CLinkSecI() = default;
@@ -133,13 +133,31 @@ void CLinkSecI::SetLine(const CLine* axis)
 {
     if (axis)
         Line() = *axis;
+    SetOutline(LaidLines());
+}
+
+std::vector<CLine> CLinkSecI::LaidOutlineLines() const
+{
+    const std::array<CLine, 4> lines = LaidLines();
+    return std::vector<CLine>(lines.begin(), lines.end());
+}
+
+void CLinkSecI::SetOutline(const std::array<CLine, 4>& lines)
+{
+    m_Line1 = lines[0];
+    m_Line2 = lines[1];
+    m_Line3 = lines[2];
+    m_Line4 = lines[3];
+}
+
+std::array<CLine, 4> CLinkSecI::LaidLines() const
+{
     const CLine& a = Line();
     const CSecTaper* taper = dynamic_cast<const CSecTaper*>(m_Sec.get());
     if (!taper || !taper->GetSec1() || !taper->GetSec2()) {
         const CReal cy = Get(SEC_CY), tf1 = Get(SEC_TF1), tw = Get(SEC_TW), tf2 = Get(SEC_TF2), h = Get(SEC_H),
                     b1 = Get(SEC_B1);
-        LayUniform(a, cy, tf1, tw, tf2, h, b1);
-        return;
+        return LaidUniform(a, cy, tf1, tw, tf2, h, b1);
     }
     // Head values at the start, tail values at the end.
     struct End {
@@ -149,50 +167,33 @@ void CLinkSecI::SetLine(const CLine* axis)
         return End{s.Get(SEC_H), s.Get(SEC_CY), s.Get(SEC_TF1), s.Get(SEC_TF2), s.Get(SEC_TW), s.Get(SEC_B1)};
     };
     const End e1 = read(*taper->GetSec1()), e2 = read(*taper->GetSec2());
-    auto join = [&](CLine& l, const CReal& atStart, const CReal& atEnd) {
-        l.Set(a.GetOutPerPt(a.GetStPt(), atStart), a.GetOutPerPt(a.GetEdPt(), atEnd));
+    auto join = [&](const CReal& atStart, const CReal& atEnd) {
+        return CLine(a.GetOutPerPt(a.GetStPt(), atStart), a.GetOutPerPt(a.GetEdPt(), atEnd));
     };
-    if (!IsAxial()) {
-        join(m_Line1, -0.5 * e1.b1, -0.5 * e2.b1);
-        join(m_Line2, -0.5 * e1.tw, -0.5 * e2.tw);
-        join(m_Line3, 0.5 * e1.tw, 0.5 * e2.tw);
-        join(m_Line4, 0.5 * e1.b1, 0.5 * e2.b1);
-        return;
-    }
+    if (!IsAxial())
+        return {join(-0.5 * e1.b1, -0.5 * e2.b1), join(-0.5 * e1.tw, -0.5 * e2.tw), join(0.5 * e1.tw, 0.5 * e2.tw),
+                join(0.5 * e1.b1, 0.5 * e2.b1)};
     // The shallower end is centred on the axis; TaperType places the deeper
     // one (the outer face of flange 2 straight, of flange 1 straight, or
     // centred too).
     if (e1.h >= e2.h) {
         const CReal b2 = -e2.cy;
         const CReal b1 = m_nTaperType == 0 ? -e2.cy : m_nTaperType == 1 ? e2.h - e1.h - e2.cy : -e1.cy;
-        join(m_Line1, b1, b2);
-        join(m_Line2, b1 + e1.tf2, b2 + e2.tf2);
-        join(m_Line3, b1 + e1.h - e1.tf1, e2.h - e2.cy - e2.tf1);
-        join(m_Line4, b1 + e1.h, e2.h - e2.cy);
-    } else {
-        const CReal b1 = -e1.cy;
-        const CReal b2 = m_nTaperType == 0 ? -e1.cy : m_nTaperType == 1 ? e1.h - e2.h - e1.cy : -e2.cy;
-        join(m_Line1, b1, b2);
-        join(m_Line2, b1 + e1.tf2, b2 + e2.tf2);
-        join(m_Line3, e1.h - e1.cy - e1.tf1, b2 + e2.h - e2.tf1);
-        join(m_Line4, e1.h - e1.cy, b2 + e2.h);
+        return {join(b1, b2), join(b1 + e1.tf2, b2 + e2.tf2), join(b1 + e1.h - e1.tf1, e2.h - e2.cy - e2.tf1),
+                join(b1 + e1.h, e2.h - e2.cy)};
     }
+    const CReal b1 = -e1.cy;
+    const CReal b2 = m_nTaperType == 0 ? -e1.cy : m_nTaperType == 1 ? e1.h - e2.h - e1.cy : -e2.cy;
+    return {join(b1, b2), join(b1 + e1.tf2, b2 + e2.tf2), join(e1.h - e1.cy - e1.tf1, b2 + e2.h - e2.tf1),
+            join(e1.h - e1.cy, b2 + e2.h)};
 }
 
-void CLinkSecI::LayUniform(const CLine& a, const CReal& cy, const CReal& tf1, const CReal& tw, const CReal& tf2,
-                           const CReal& h, const CReal& b1)
+std::array<CLine, 4> CLinkSecI::LaidUniform(const CLine& a, const CReal& cy, const CReal& tf1, const CReal& tw,
+                                            const CReal& tf2, const CReal& h, const CReal& b1) const
 {
-    if (IsAxial()) {
-        m_Line1 = a.Parallel(-cy);
-        m_Line2 = a.Parallel(tf2 - cy);
-        m_Line3 = a.Parallel(h - cy - tf1);
-        m_Line4 = a.Parallel(h - cy);
-    } else {
-        m_Line1 = a.Parallel(-0.5 * b1);
-        m_Line2 = a.Parallel(-0.5 * tw);
-        m_Line3 = a.Parallel(0.5 * tw);
-        m_Line4 = a.Parallel(0.5 * b1);
-    }
+    if (IsAxial())
+        return {a.Parallel(-cy), a.Parallel(tf2 - cy), a.Parallel(h - cy - tf1), a.Parallel(h - cy)};
+    return {a.Parallel(-0.5 * b1), a.Parallel(-0.5 * tw), a.Parallel(0.5 * tw), a.Parallel(0.5 * b1)};
 }
 
 void CLinkSecI::Cross(const CReal& x)

@@ -12,6 +12,8 @@
 // plane Line1 and Line4 are the flange edges, Line2 and Line3 the web faces.
 #pragma once
 
+#include <array>
+
 #include "LinkBan.h"
 #include "LinkSec.h"
 
@@ -48,6 +50,7 @@ public:
     // keeps Line1 parallel to the axis, 1 Line4, any other centres it too).
     void SetLine(const CLine* axis) override;
     std::vector<const CLine*> OutlineLines() const override { return {&m_Line1, &m_Line2, &m_Line3, &m_Line4}; }
+    std::vector<CLine> LaidOutlineLines() const override;
     // Moves the far ends of the four lines onto the cut.
     void Cross(const CReal& x) override;
     // The plates' default points after the cutting.
@@ -169,9 +172,12 @@ private:
     // Clear width between the flange tips and between the web faces as
     // drawn (a box uses its outer width and its clear width between webs).
     void DrawnWidths(CReal& b1, CReal& tw) const;
-    // The outline lines of a uniform member on axis a.
-    void LayUniform(const CLine& a, const CReal& cy, const CReal& tf1, const CReal& tw, const CReal& tf2,
-                    const CReal& h, const CReal& b1);
+    // The four outline lines the axis and the section lay, in SetLine's
+    // order; of a uniform member on axis a.
+    std::array<CLine, 4> LaidLines() const;
+    std::array<CLine, 4> LaidUniform(const CLine& a, const CReal& cy, const CReal& tf1, const CReal& tw,
+                                     const CReal& tf2, const CReal& h, const CReal& b1) const;
+    void SetOutline(const std::array<CLine, 4>& lines);
 
     CLine m_Line1;
     CLine m_Line2;
