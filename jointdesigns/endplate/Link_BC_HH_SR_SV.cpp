@@ -183,9 +183,14 @@ bool CLink_BC_HH_SR_SV::SizeElements()
     // A joint whose plate failed is rolled back whole: its stiffener waits.
     // The cap plate is as thick as the flange it continues: nothing here
     // sizes it, and the full check refuses a cap that fails.
-    return ok && DesignTopStiffener(m_HStiff) &&
-           (!m_Diagonal.IsExist() ||
-            DesignKneeDiagonal(m_Diagonal, m_Column, DiagonalOutstand(), m_Column.Get(SEC_TW), PanelFv()));
+    if (!ok)
+        return false;
+    // The diagonal is sized even where the stiffener cannot be: the
+    // stiffener's welds on a thin web may keep no leg 8.2.7 allows.
+    const bool stiffener = DesignTopStiffener(m_HStiff);
+    return (!m_Diagonal.IsExist() ||
+            DesignKneeDiagonal(m_Diagonal, m_Column, DiagonalOutstand(), m_Column.Get(SEC_TW), PanelFv())) &&
+           stiffener;
 }
 
 CLinkBase::SColumnStiffeners CLink_BC_HH_SR_SV::CapLoad() const
