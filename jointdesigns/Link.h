@@ -348,10 +348,11 @@ protected:
     // On an H column each stiffener's share of F, (F − tw·be·fc)/2, reaches
     // the column through fillet welds on both faces (GB 50017-2003 7.1.3,
     // 8.2.7): along its outstand on the flange, normal to the welds, and
-    // along the web's clear height, as shear. One leg for both, the least
-    // from the smallest up that carries the force, the largest when none
-    // does; their rows, under the plate's key, appended (share: F −
-    // tw·be·fc, N). Whether they hold.
+    // along the web's clear height, as shear. Each group its own leg, the
+    // least from the smallest up that carries its force within the 8.2.7
+    // limits of the plates it joins (the flange's, the web's), the largest
+    // when none does; their rows, under the plate's key, appended (share:
+    // F − tw·be·fc, N). Whether they hold.
     // Behind the web (weakAxis) the rib takes all of F: across the web
     // into its edge along the web's clear height hw, normal to those
     // welds, and out at its two ends, F/2 each, along the welds on the
@@ -364,7 +365,9 @@ protected:
     // Whether the stiffeners of s have such welds: an H column's, with an
     // outstand.
     static bool HasColumnStiffenerWelds(const SColumnStiffeners& s);
-    // The leg those welds take, as the check lays them; 0 without them.
+    // The leg the welds on the flange (or the seat) take, as the check
+    // lays them; 0 without them. The welds on the web take their own leg,
+    // which their rows state.
     static CReal ColumnStiffenerWeldLeg(const CLinkBanBase& plate, const SColumnStiffeners& s);
     // What the column web carries of F and what is left to the stiffeners.
     struct SStiffenerShare {
@@ -385,7 +388,7 @@ protected:
     // longer side of its outline.
     static CString ColumnStiffenerMark(const CLinkBanBase& plate, const CReal& width);
     // That mark, followed where the stiffeners have fillet welds by the leg
-    // the check gives them: "-86X8X374 hf=9".
+    // the check gives those on the flange: "-86X8X374 hf=9".
     static CString ColumnStiffenerLabel(const CLinkBanBase& plate, const CReal& width, const SColumnStiffeners& s);
     // A plate's mark followed by the leg of its fillet welds: "-86X8X374
     // hf=9".

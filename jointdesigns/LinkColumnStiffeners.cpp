@@ -15,15 +15,15 @@
 
 namespace {
 
-// The column flange, the plate the web welds join (the column web behind
-// a weak-axis web, else the flange's as before) and the stiffener, as the
-// plates of their fillet welds.
+// The plates the stiffener's fillet welds join: the column flange (or the
+// seat the force enters by), the column web its other welds run along, and
+// the stiffener itself.
 struct SStiffenerWeldPlates {
     CLinkBanSec flange, web, stiffener;
 };
 
 SStiffenerWeldPlates StiffenerWeldPlates(const CLinkSec& column, const CLinkBanBase* seat, const CReal& t,
-                                         const CPtr<CMatSteel>& steel, bool weakAxis)
+                                         const CPtr<CMatSteel>& steel)
 {
     SStiffenerWeldPlates p;
     const CPtr<CMatSteel> columnSteel =
@@ -32,12 +32,7 @@ SStiffenerWeldPlates StiffenerWeldPlates(const CLinkSec& column, const CLinkBanB
         p.flange.SetSBan(seat->GetT(), seat->GetMat());
     else
         p.flange.SetSBan(column.Get(SEC_TF1), columnSteel);
-    if (weakAxis)
-        p.web.SetSBan(column.Get(SEC_TW), columnSteel);
-    else if (seat)
-        p.web.SetSBan(seat->GetT(), seat->GetMat());
-    else
-        p.web.SetSBan(column.Get(SEC_TF1), columnSteel);
+    p.web.SetSBan(column.Get(SEC_TW), columnSteel);
     p.stiffener.SetSBan(t, steel);
     return p;
 }
@@ -85,25 +80,12 @@ void LayStiffenerWelds(SStiffenerWelds& w, SStiffenerWeldPlates& p, const CLinkS
     w.webV = weakAxis ? CReal(0.0) : force;
 }
 
-// Both groups at the flange weld's leg, quietly: whether they carry their
-// forces.
-bool StiffenerWeldsHold(SStiffenerWelds& w)
+// Each group its own least leg from the smallest up that carries its
+// forces, the largest when none does: the two groups join different plates
+// (the web often thinner than the flange), and GB 50017-2003 8.2.7 bounds
+// each leg by the plates it joins.
+void DesignStiffenerWelds(SStiffenerWelds& w)
 {
-    w.web.SetH(w.flange.GetH());
-    return w.flange.Cal(w.flangeN, w.flangeV, 0.0, 0.0, 0.0) == 1 && w.web.Cal(w.webN, w.webV, 0.0, 0.0, 0.0) == 1;
-}
-
-// The least leg from the smallest up that carries the forces in both
-// groups; the largest when none does. A weak-axis rib's welds join plates
-// of their own (the web's often thinner than the flanges, GB 50017-2003
-// 8.2.7 bounds each by its own): each group takes its own least leg.
-void DesignStiffenerWelds(SStiffenerWelds& w, bool weakAxis)
-{
-    if (!weakAxis) {
-        w.flange.LeastLegThat([&] { return StiffenerWeldsHold(w); });
-        w.web.SetH(w.flange.GetH());
-        return;
-    }
     w.flange.LeastLegThat([&] { return w.flange.Cal(w.flangeN, w.flangeV, 0.0, 0.0, 0.0) == 1; });
     w.web.LeastLegThat([&] { return w.web.Cal(w.webN, w.webV, 0.0, 0.0, 0.0) == 1; });
 }
@@ -162,26 +144,24 @@ CReal CLinkBase::ColumnStiffenerWeldLeg(const CLinkBanBase& plate, const SColumn
 {
     if (!HasColumnStiffenerWelds(s))
         return 0.0;
-    SStiffenerWeldPlates p =
-        StiffenerWeldPlates(*s.column, s.seat, StiffenerT(plate, s), StiffenerSteel(plate, s), s.weakAxis);
+    SStiffenerWeldPlates p = StiffenerWeldPlates(*s.column, s.seat, StiffenerT(plate, s), StiffenerSteel(plate, s));
     SStiffenerWelds w;
     LayStiffenerWelds(w, p, *s.column, s.outstand, s.weakAxis,
                       StiffenerWeldForce(s.weakAxis, s.F, StiffenerShare(*s.column, s).share));
-    DesignStiffenerWelds(w, s.weakAxis);
+    DesignStiffenerWelds(w);
     return w.flange.GetH();
 }
 
 bool CLinkBase::CheckColumnStiffenerWelds(const CLinkBanBase& plate, const SColumnStiffeners& s, const CReal& share)
 {
     const CLinkSec& column = *s.column;
-    SStiffenerWeldPlates p =
-        StiffenerWeldPlates(column, s.seat, StiffenerT(plate, s), StiffenerSteel(plate, s), s.weakAxis);
+    SStiffenerWeldPlates p = StiffenerWeldPlates(column, s.seat, StiffenerT(plate, s), StiffenerSteel(plate, s));
     SStiffenerWelds w;
     // The two stiffeners, one each side of the web, take the share alike;
     // a weak-axis rib takes all of F.
     const CReal Ns = StiffenerWeldForce(s.weakAxis, s.F, share);
     LayStiffenerWelds(w, p, column, s.outstand, s.weakAxis, Ns);
-    DesignStiffenerWelds(w, s.weakAxis);
+    DesignStiffenerWelds(w);
     bool passed = true;
     const struct {
         CWeldFillet& weld;

@@ -100,22 +100,23 @@ TEST_F(LinkTest, StubAndBracketStiffenersCarryTheFlangeForce)
 
 // The same SR.X stiffeners, 10 thick, reach the column through fillet
 // welds on both faces (GB 50017-2003 7.1.3, 8.2.7; E43 on Q235, ffw 160):
-// the leg lies between 1.5·√10 → 5 and 1.2 × 8 (the column flange) → 9.
-// Each stiffener takes half the share, Ns = 330.75/2 = 165.375 kN at
-// M 150 kN·m:
+// each group its own least leg, at least 1.5·√10 → 5, at most 1.2 × the
+// thinner plate it joins (the 8 mm column flange → 9). Each stiffener
+// takes half the share, Ns = 330.75/2 = 165.375 kN at M 150 kN·m:
 // - on the flange, normal to the welds, lw = 86 − 2hf each face: hf 8 gives
 //   165 375/(0.7 × 8 × 2 × 70) = 210.9 > 1.22 × 160 = 195.2 (1.081), so hf
 //   9: 165 375/856.8 = 193.0, 0.989;
-// - on the web, along them, lw = 374 − 2 × 9 = 356: 165 375/(0.7 × 9 × 2 ×
-//   356) = 36.9 ≤ 160, 0.230.
+// - on the web, along them, hf 5 holds: lw = 374 − 2 × 5 = 364,
+//   165 375/(0.7 × 5 × 2 × 364) = 64.9 ≤ 160, 0.406 (before: at the
+//   flange's 9, 0.230).
 // At M 160 kN·m, Ns = 178.464 kN: 208.3 at hf 9 (1.067), and no leg the
-// 8 mm flange allows carries it.
+// 8 mm flange allows carries it; on the web 70.04 at 5, 0.438.
 TEST_F(LinkTest, ColumnStiffenerWeldsCarryTheirShare)
 {
     const struct {
         double M, flange, web;
         bool passed;
-    } cases[] = {{150e6, 0.9888, 0.2304, true}, {160e6, 1.0671, 0.2487, false}};
+    } cases[] = {{150e6, 0.9888, 0.4056, true}, {160e6, 1.0671, 0.4378, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.M);
         CLink_BC_HH_SR_X x;
@@ -135,10 +136,16 @@ TEST_F(LinkTest, ColumnStiffenerWeldsCarryTheirShare)
             EXPECT_EQ(r->m_nKey1, x.RibPlate().GetRowKey());
         }
         EXPECT_EQ(RowUnder(x, CLinkBase::kStiffenerFlangeWeld, "应力比")->m_bPassed, c.passed);
-        // The legs the rows were worked at, 9 in both groups.
-        const CResultInfo* leg = RowUnder(x, CLinkBase::kStiffenerWebWeld, "焊脚高度(mm)");
-        ASSERT_NE(leg, nullptr);
-        EXPECT_EQ(leg->m_dValue, 9.0);
+        // The legs the rows were worked at: 9 on the flange, 5 on the web.
+        const struct {
+            const char* heading;
+            double leg;
+        } legs[] = {{CLinkBase::kStiffenerFlangeWeld, 9.0}, {CLinkBase::kStiffenerWebWeld, 5.0}};
+        for (const auto& l : legs) {
+            const CResultInfo* leg = RowUnder(x, l.heading, "焊脚高度(mm)");
+            ASSERT_NE(leg, nullptr) << l.heading;
+            EXPECT_EQ(leg->m_dValue, l.leg) << l.heading;
+        }
     }
 }
 

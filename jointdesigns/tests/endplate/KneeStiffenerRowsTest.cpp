@@ -295,9 +295,11 @@ TEST_F(LinkTest, DoubleKneeCapPlateCarriesTheBalancedFlangeForceThrough)
 // λ = 12.081, φ = 0.98904. At 8 mm σ = 371 450/(0.98904 × 1 560)
 // = 240.75: 1.1198, fails; the library's next plate, 10 mm:
 // σ = 192.60, 0.8958, and 97.5/10 = 9.75 ≤ 13. The design fails on the
-// web's least thickness all the same (3 < 10.76), its sizing kept. Its
-// ends' welds are bound by the 8 mm plates they stand on, hf ≤ 9 at any
-// thickness of the diagonal: 262.65 kN each way over
+// web's least thickness all the same (3 < 10.76), and on the column
+// stiffener's welds to that web, whose leg no size meets (GB 50017-2003
+// 8.2.7: at most 1.2 × 3 = 3.6, at least 1.5 × 8^0.5 = 4.24), its sizing
+// kept. Its ends' welds are bound by the 8 mm plates they stand on, hf ≤ 9
+// at any thickness of the diagonal: 262.65 kN each way over
 // 4 × (97.5 − 18) × 6.3 = 2 003.4 mm², σ = τ = 131.10, 169.52: 1.0595
 // fails, and the design keeps the least plate that carries N itself.
 TEST_F(LinkTest, KneeDesignThickensTheDiagonalStiffenerUntilItHolds)
@@ -329,4 +331,76 @@ TEST_F(LinkTest, KneeDesignThickensTheDiagonalStiffenerUntilItHolds)
     EXPECT_NEAR(weld->m_dValue, 1.0595, 2e-4);
     EXPECT_FALSE(weld->m_bPassed);
     EXPECT_NE(j.GetMessage().Find("斜加劲肋端部角焊缝"), -1) << j.GetMessage().str();
+}
+
+namespace {
+
+// The leg, its largest allowed and the stress ratio the rows under a
+// heading keyed to the plate give.
+struct SLegRows {
+    double leg = -1.0, maxLeg = -1.0, ratio = -1.0;
+    bool ratioPassed = false;
+};
+
+SLegRows LegRowsUnder(const CLinkBase& j, const CLEle& plate, const char* heading)
+{
+    SLegRows legs;
+    bool under = false;
+    for (const CResultInfo& r : j.Results()) {
+        if (r.m_nKey1 != plate.GetRowKey())
+            continue;
+        if (r.m_nKey2 == LROW_HEAD)
+            under = r.m_strItem == CString(heading);
+        else if (!under)
+            continue;
+        else if (r.m_strItem == CString("焊脚高度(mm)") && r.m_strLimit.Find("最大限值") == 0) {
+            legs.leg = r.m_dValue;
+            legs.maxLeg = r.m_dLimit;
+        } else if (r.m_strItem == CString("应力比")) {
+            legs.ratio = r.m_dValue;
+            legs.ratioPassed = r.m_bPassed;
+        }
+    }
+    return legs;
+}
+
+} // namespace
+
+// The column stiffener under the beam's bottom flange is welded to the
+// 8 mm column flange along its 96 mm outstand and to the 6 mm column web
+// along the web's clear height 484, each weld bounded by the plates it
+// joins (GB 50017-2003 8.2.7): on the flange 1.2 × 8 = 9.6, so 9; on the
+// web 1.2 × 6 = 7.2, so 7 (before: 9, the flange's); at least
+// 1.5 × 8^0.5 = 4.24, so 5. Each stiffener takes Ns = (F − 103.2)/2, the
+// column web keeping 6 × (8 + 2 × 16 + 5 × 8) × 215 = 103.2 kN (the 16 mm
+// end plate, GB 50017-2003 7.4.1), F = M/492. Both faces, lw = l − 2hf,
+// Q235 with E43 (160), 7.1.3:
+// - M 230: F = 467.48 kN, Ns = 182.14 kN. On the flange
+//   σf = Ns/(1.4 × hf × (96 − 2hf)) ≤ 1.22 × 160: 8 holds up to
+//   174.90 kN, 9 up to 191.84 kN, so 9. On the web
+//   τf = 182 140/(1.4 × 5 × 474) = 54.89: 0.3431 at 5 (before: at the
+//   flange's 9);
+// - M 900: F = 1 829.27 kN, Ns = 863.03 kN; the web's largest leg 7:
+//   τf = 863 034/(1.4 × 7 × 470) = 187.37: 1.1711, fails (before: at 9,
+//   146.99, passed).
+TEST_F(LinkTest, KneeColumnStiffenerWebWeldTakesTheWebsLegLimits)
+{
+    const struct {
+        double M, flangeLeg, webLeg, webRatio;
+    } cases[] = {{230e6, 9.0, 5.0, 0.3431}, {900e6, 9.0, 7.0, 1.1711}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.M);
+        std::unique_ptr<CLink_BC_HH_SR_SV> j = KneeUnder<CLink_BC_HH_SR_SV>(c.M);
+        ASSERT_EQ(j->EndPlate().GetT().toD(), 16.0);
+        CLinkBanSec& stiffener = j->HorizontalStiffener();
+        ASSERT_EQ(stiffener.GetSBan()->GetT().toD(), 8.0);
+        const SLegRows flange = LegRowsUnder(*j, stiffener, CLinkBase::kStiffenerFlangeWeld);
+        const SLegRows web = LegRowsUnder(*j, stiffener, CLinkBase::kStiffenerWebWeld);
+        EXPECT_EQ(flange.leg, c.flangeLeg) << RowsText(j->Results());
+        EXPECT_EQ(flange.maxLeg, 9.0);
+        EXPECT_EQ(web.leg, c.webLeg);
+        EXPECT_EQ(web.maxLeg, 7.0);
+        EXPECT_NEAR(web.ratio, c.webRatio, 2e-4);
+        EXPECT_EQ(web.ratioPassed, c.webRatio <= 1.0);
+    }
 }
