@@ -59,29 +59,38 @@ private:
     iconv_t m_cd;
 };
 
+// Seven-bit text is the same bytes in both encodings. Most stored text is
+// (a section's class name, a bar's label), and a project's load reads it by
+// the ten thousand: it is taken as it is, without a conversion.
+bool SevenBit(const char* pch, size_t n)
+{
+    for (size_t i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(pch[i]) >= 0x80)
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::string CCodec::ToGB18030(const char* pch, size_t n)
 {
+    if (pch && SevenBit(pch, n))
+        return std::string(pch, n);
     thread_local Converter conv("GB18030", "UTF-8");
     return conv.Run(pch, n);
 }
 
 CString CCodec::FromGB18030(const char* pch, size_t n)
 {
+    if (pch && SevenBit(pch, n))
+        return CString(std::string(pch, n));
     thread_local Converter conv("UTF-8", "GB18030");
     return CString(conv.Run(pch, n));
 }
 
 int CCodec::StoredLength(const CString& s)
 {
-    bool ascii = true;
-    for (char c : s.str())
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    if (ascii)
+    if (SevenBit(s.c_str(), static_cast<size_t>(s.GetLength())))
         return s.GetLength();
     return static_cast<int>(ToGB18030(s).size());
 }

@@ -551,9 +551,11 @@ void CStream::Read(void* pData, size_t nSize)
         return;
     if (nSize > compound::kMaxStreamSize)
         ThrowReadError();
-    const uint64_t at = GetPosition();
     uint32_t done = 0;
     if (!m_pStream->Read(pData, static_cast<uint32_t>(nSize), &done) || done != nSize) {
+        // Where the read began, asked only when it fails (a load reads every
+        // value alone): a read moves on by what it gave.
+        const uint64_t at = GetPosition() - done;
         if (done < nSize)
             g_refusedReal = CString::Formatted("记录比其数据流长：数据流第%llu字节处还需读%zu字节，数据流只有%llu字节",
                                                static_cast<unsigned long long>(at), nSize,

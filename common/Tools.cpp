@@ -737,14 +737,16 @@ CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error,
     // Without data the tool is kept as it is; `error` says why (a library
     // then starts from its defaults and names the stream it looked for).
     const int32_t type = tool.IsValid() ? tool.GetType() : tool.TempType();
-    const CString missing =
-        ToolLoadError("数据流在项目文件中缺失", type, CString(kTools) + "/" + kFull + "/" + InFile(name));
+    // Named only when the stream is missing: every tool of a project passes here.
+    const auto missing = [&] {
+        return ToolLoadError("数据流在项目文件中缺失", type, CString(kTools) + "/" + kFull + "/" + InFile(name));
+    };
     std::vector<uint8_t> copied;
     const std::vector<uint8_t>* bytes = &copied;
     if (m_bLoading) {
         bytes = LoadedStream(name);
         if (!bytes) {
-            error = missing;
+            error = missing();
             return ELoad::Kept;
         }
     } else {
@@ -757,7 +759,7 @@ CTools::ELoad CTools::LoadTool(CTool& tool, const CString& name, CString& error,
             return ELoad::Kept;
         }
         if (!OpenFull(file, tools, full) || !full.IsStream(InFile(name)) || !stream.Open(InFile(name), full)) {
-            error = missing;
+            error = missing();
             return ELoad::Kept;
         }
         copied = stream.GetBytes();

@@ -2,6 +2,7 @@
 // storage and the checks of impossible values.
 #include "SecData.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -44,20 +45,99 @@ CReal RoundForOutput(int id, const CReal& value, int digits, double factor)
     return CReal((r < 0 ? -n : n) / m);
 }
 
+CSecData::CSecData(const CSecData& other)
+    : m_pSlots(other.m_pSlots ? new SSlots(*other.m_pSlots) : nullptr), m_Other(other.m_Other)
+{
+}
+
+CSecData& CSecData::operator=(const CSecData& other)
+{
+    if (this == &other)
+        return *this;
+    if (!other.m_pSlots)
+        m_pSlots.reset();
+    else if (m_pSlots)
+        *m_pSlots = *other.m_pSlots;
+    else
+        m_pSlots.reset(new SSlots(*other.m_pSlots));
+    m_Other = other.m_Other;
+    return *this;
+}
+
+CSecData::~CSecData() = default;
+
+int CSecData::NextHeld(int from) const
+{
+    if (!m_pSlots)
+        return kSlots;
+    for (int w = from / 64; w < kWords; ++w) {
+        uint64_t bits = m_pSlots->held[w];
+        if (w == from / 64)
+            bits &= ~uint64_t(0) << (from % 64);
+        if (bits)
+            return w * 64 + __builtin_ctzll(bits);
+    }
+    return kSlots;
+}
+
+const CReal* CSecData::Find(int32_t id) const
+{
+    if (InSlots(id))
+        return Held(id) ? &m_pSlots->values[id] : nullptr;
+    const auto it = m_Other.find(id);
+    return it == m_Other.end() ? nullptr : &it->second;
+}
+
+CReal& CSecData::operator[](int32_t id)
+{
+    if (!InSlots(id))
+        return m_Other[id];
+    if (!m_pSlots)
+        m_pSlots.reset(new SSlots);
+    if (!Held(id)) {
+        m_pSlots->held[id / 64] |= uint64_t(1) << (id % 64);
+        m_pSlots->values[id] = 0.0;
+    }
+    return m_pSlots->values[id];
+}
+
 CReal CSecData::Value(int32_t id) const
 {
-    auto it = m_Map.find(id);
-    return it == m_Map.end() ? CReal(0.0) : it->second;
+    const CReal* v = Find(id);
+    return v ? *v : CReal(0.0);
+}
+
+void CSecData::Erase(int32_t id)
+{
+    if (!InSlots(id))
+        m_Other.erase(id);
+    else if (m_pSlots)
+        m_pSlots->held[id / 64] &= ~(uint64_t(1) << (id % 64));
+}
+
+void CSecData::Clear()
+{
+    m_pSlots.reset();
+    m_Other.clear();
+}
+
+size_t CSecData::Size() const
+{
+    size_t n = m_Other.size();
+    if (m_pSlots)
+        for (uint64_t bits : m_pSlots->held)
+            n += static_cast<size_t>(__builtin_popcountll(bits));
+    return n;
 }
 
 bool CSecData::IsEqual(const CSecData& other) const
 {
-    if (m_Map.size() != other.m_Map.size())
+    if (Size() != other.Size())
         return false;
     const double eps = CReal::GetPrecision();
-    auto a = m_Map.begin();
-    auto b = other.m_Map.begin();
-    for (; a != m_Map.end(); ++a, ++b) {
+    auto a = begin();
+    auto b = other.begin();
+    for (; a != end(); ++a, ++b) {
         if (a->first != b->first)
             return false;
         const int p = GetUnitPower(a->first);
@@ -70,8 +150,8 @@ bool CSecData::IsEqual(const CSecData& other) const
 
 void CSecData::Save(CStream& ar) const
 {
-    ar << static_cast<int32_t>(m_Map.size());
-    for (const auto& e : m_Map)
+    ar << static_cast<int32_t>(Size());
+    for (const auto& e : *this)
         ar << static_cast<int32_t>(e.first) << e.second;
 }
 
@@ -83,7 +163,7 @@ void CSecData::Load(CStream& ar)
         int32_t id = 0;
         CReal v;
         ar >> id >> v;
-        m_Map[id] = v;
+        (*this)[id] = v;
     }
 }
 
@@ -154,11 +234,11 @@ CString CSecData::ImpossibleProperty() const
 
 CString CSecData::NotPositive(int32_t id) const
 {
-    const auto it = m_Map.find(id);
+    const CReal* v = Find(id);
     const SecRow* row = FindRow(id);
     // Any positive value is a size, as the page takes it; a check whose
     // figure it makes beyond number fails that row and says so in words.
-    if (it == m_Map.end() || it->second.toD() > 0.0 || !row)
+    if (!v || v->toD() > 0.0 || !row)
         return CString();
     return PropertyText(id) + "，应大于0";
 }
@@ -186,7 +266,7 @@ CString CSecData::PropertyText(int32_t id) const
 CString CSecData::DimensionsText() const
 {
     CString text;
-    for (const auto& e : m_Map) {
+    for (const auto& e : *this) {
         if (e.first < 0 || e.first >= 25)
             continue;
         if (!text.IsEmpty())
@@ -199,7 +279,7 @@ CString CSecData::DimensionsText() const
 
 void CSecData::Output(COutput& out) const
 {
-    for (const auto& e : m_Map) {
+    for (const auto& e : *this) {
         const int id = e.first;
         const SecRow* row = FindRow(id);
         if (!row)

@@ -8,7 +8,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <map>
+#include <memory>
+#include <type_traits>
 
 #include "Real.h"
 #include "String.h"
@@ -105,29 +108,101 @@ CReal RoundForOutput(int id, const CReal& value, int digits, double factor);
 
 class CSecData {
 public:
-    typedef std::map<int32_t, CReal> Map;
-    typedef Map::const_iterator const_iterator;
-    typedef Map::iterator iterator;
+    // Ids outside the known ones (only a foreign or damaged record holds
+    // one), kept so that such a record is written back as it was read.
+    typedef std::map<int32_t, CReal> Other;
+
+    // An entry as a walk shows it: its id and its value.
+    template <bool Const>
+    struct EntryRef {
+        int32_t first;
+        typename std::conditional<Const, const CReal&, CReal&>::type second;
+    };
+
+    // Walks the entries in ascending id order, as they are stored.
+    template <bool Const>
+    class Iter {
+    public:
+        using Data = typename std::conditional<Const, const CSecData, CSecData>::type;
+        using OtherIt = typename std::conditional<Const, Other::const_iterator, Other::iterator>::type;
+        using value_type = EntryRef<Const>;
+        using reference = EntryRef<Const>;
+        using difference_type = std::ptrdiff_t;
+        using iterator_category = std::input_iterator_tag;
+        struct Arrow {
+            EntryRef<Const> ref;
+            const EntryRef<Const>* operator->() const { return &ref; }
+        };
+        using pointer = Arrow;
+
+        Iter() = default;
+        Iter(Data* data, int slot, OtherIt other) : m_pData(data), m_nSlot(slot), m_Other(other) {}
+        // A mutable walk may be read as a constant one.
+        template <bool C = Const, typename = typename std::enable_if<C>::type>
+        Iter(const Iter<false>& it) : m_pData(it.m_pData), m_nSlot(it.m_nSlot), m_Other(it.m_Other)
+        {
+        }
+
+        reference operator*() const
+        {
+            if (m_nSlot >= 0 && m_nSlot < kSlots)
+                return {m_nSlot, m_pData->m_pSlots->values[m_nSlot]};
+            return {m_Other->first, m_Other->second};
+        }
+        Arrow operator->() const { return Arrow{**this}; }
+        Iter& operator++()
+        {
+            if (m_nSlot >= 0 && m_nSlot < kSlots) {
+                m_nSlot = m_pData->NextHeld(m_nSlot + 1);
+            } else if (++m_Other, m_nSlot < 0 && (m_Other == m_pData->m_Other.end() || m_Other->first >= 0)) {
+                m_nSlot = m_pData->NextHeld(0);
+            }
+            return *this;
+        }
+        Iter operator++(int)
+        {
+            Iter was = *this;
+            ++*this;
+            return was;
+        }
+        bool operator==(const Iter& o) const { return m_nSlot == o.m_nSlot && m_Other == o.m_Other; }
+        bool operator!=(const Iter& o) const { return !(*this == o); }
+
+    private:
+        friend class CSecData;
+        friend class Iter<true>;
+        Data* m_pData = nullptr;
+        // -1: an id below 0 at m_Other; 0 to 74: that slot (m_Other at the
+        // first id above it); 75: an id above 74 at m_Other, or the end.
+        int m_nSlot = kSlots;
+        OtherIt m_Other;
+    };
+    typedef Iter<true> const_iterator;
+    typedef Iter<false> iterator;
 
     CSecData() = default;
-    CSecData(const CSecData&) = default;
-    CSecData& operator=(const CSecData&) = default;
+    CSecData(const CSecData& other);
+    CSecData& operator=(const CSecData& other);
+    CSecData(CSecData&&) noexcept = default;
+    CSecData& operator=(CSecData&&) noexcept = default;
+    ~CSecData();
 
-    // The value of the id; an absent id is inserted with 0 first.
-    CReal& operator[](int32_t id) { return m_Map[id]; }
+    // The value of the id; an absent id is inserted with 0 first. The
+    // reference holds while the id does.
+    CReal& operator[](int32_t id);
 
-    bool Has(int32_t id) const { return m_Map.count(id) != 0; }
+    bool Has(int32_t id) const { return Find(id) != nullptr; }
     // The value of the id, or 0 when absent (nothing inserted).
     CReal Value(int32_t id) const;
-    void Erase(int32_t id) { m_Map.erase(id); }
-    void Clear() { m_Map.clear(); }
-    size_t Size() const { return m_Map.size(); }
-    bool Empty() const { return m_Map.empty(); }
+    void Erase(int32_t id);
+    void Clear();
+    size_t Size() const;
+    bool Empty() const { return Size() == 0; }
 
-    const_iterator begin() const { return m_Map.begin(); }
-    const_iterator end() const { return m_Map.end(); }
-    iterator begin() { return m_Map.begin(); }
-    iterator end() { return m_Map.end(); }
+    const_iterator begin() const { return Begin<true>(this); }
+    const_iterator end() const { return const_iterator(this, kSlots, m_Other.end()); }
+    iterator begin() { return Begin<false>(this); }
+    iterator end() { return iterator(this, kSlots, m_Other.end()); }
 
     // Same ids, values within the tolerance raised to the id's power.
     bool IsEqual(const CSecData& other) const;
@@ -154,5 +229,30 @@ public:
     void Output(COutput& out) const;
 
 private:
-    Map m_Map;
+    // The known ids, 0 to 74, each in its own slot: a section holds most of
+    // them and a project thousands of sections, and a block copies with one
+    // allocation where a tree took one an entry.
+    static constexpr int kSlots = 75;
+    static constexpr int kWords = (kSlots + 63) / 64;
+    struct SSlots {
+        uint64_t held[kWords] = {};
+        CReal values[kSlots];
+    };
+
+    static bool InSlots(int32_t id) { return id >= 0 && id < kSlots; }
+    bool Held(int slot) const { return m_pSlots && ((m_pSlots->held[slot / 64] >> (slot % 64)) & 1u); }
+    // The first held slot from `from`, kSlots when none.
+    int NextHeld(int from) const;
+    const CReal* Find(int32_t id) const;
+    template <bool Const, class Data>
+    static Iter<Const> Begin(Data* data)
+    {
+        auto above = data->m_Other.lower_bound(0);
+        if (above != data->m_Other.begin())
+            return Iter<Const>(data, -1, data->m_Other.begin());
+        return Iter<Const>(data, data->NextHeld(0), above);
+    }
+
+    std::unique_ptr<SSlots> m_pSlots; // none until a known id is held
+    Other m_Other;
 };

@@ -201,15 +201,21 @@ TEST(StringTest, CodecRoundTripsThroughGB18030)
         const char* utf8;
         std::string gb;
     } cases[] = {
-        {"abc", "abc"},    {"中文", "\xD6\xD0\xCE\xC4"}, {"钢", "\xB8\xD6"},
+        {"abc", "abc"},    {"中文", "\xD6\xD0\xCE\xC4"},       {"钢", "\xB8\xD6"},
         {"€", "\xA2\xE3"}, {"𠀀", "\x95\x32\x82\x36"}, // U+20000, a four-byte sequence
-        {"", ""},
+        {"", ""},          {"Sec.Base.Pipe", "Sec.Base.Pipe"}, {"H钢", "H\xB8\xD6"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CCodec::ToGB18030(CString(c.utf8)), c.gb) << c.utf8;
         EXPECT_EQ(CCodec::FromGB18030(c.gb), c.utf8);
         EXPECT_EQ(CCodec::StoredLength(CString(c.utf8)), static_cast<int>(c.gb.size()));
     }
+    // Every seven-bit byte, NUL among them, is the same byte in both.
+    std::string ascii;
+    for (int b = 0; b < 0x80; ++b)
+        ascii += static_cast<char>(b);
+    EXPECT_EQ(CCodec::ToGB18030(ascii.data(), ascii.size()), ascii);
+    EXPECT_EQ(CCodec::FromGB18030(ascii).str(), ascii);
     // Bytes that are not GB18030 do not stop the conversion.
     CString bad = CCodec::FromGB18030(std::string("a\xFF"
                                                   "b"));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include "SecTestSupport.h"
 
 using sectest::Book;
@@ -102,6 +105,50 @@ TEST(SecData, StreamRecord)
     target.Load(in);
     EXPECT_EQ(target.Size(), 2u);
     EXPECT_EQ(in.GetRemaining(), 4u);
+}
+
+// A record from elsewhere may hold ids no section uses: they keep their
+// place in the ascending order among the known ones, so the record is
+// written back as it was read.
+TEST(SecData, UnknownIdsKeepTheirPlace)
+{
+    const int32_t ids[] = {-7, -1, 0, 25, 63, 64, 74, 75, 200};
+    CStream out = CStream::CreateMemory();
+    out << static_cast<int32_t>(std::size(ids));
+    for (int32_t id : {200, 64, -1, 0, 75, 63, -7, 74, 25})
+        out << id << 0.5 * id;
+    CStream in = CStream::FromBytes(out.GetBytes());
+    CSecData d;
+    d.Load(in);
+    ASSERT_EQ(d.Size(), std::size(ids));
+    std::vector<int32_t> walked;
+    for (const auto& e : d) {
+        walked.push_back(e.first);
+        EXPECT_EQ(e.second.toD(), 0.5 * e.first);
+    }
+    EXPECT_EQ(walked, std::vector<int32_t>(std::begin(ids), std::end(ids)));
+
+    CStream expected = CStream::CreateMemory();
+    expected << static_cast<int32_t>(std::size(ids));
+    for (int32_t id : ids)
+        expected << id << 0.5 * id;
+    CStream again = CStream::CreateMemory();
+    d.Save(again);
+    EXPECT_EQ(again.GetBytes(), expected.GetBytes());
+
+    // Erased ids leave the walk; a copy holds the same entries.
+    d.Erase(-7);
+    d.Erase(64);
+    d.Erase(200);
+    const CSecData copy = d;
+    EXPECT_TRUE(copy.IsEqual(d));
+    EXPECT_FALSE(copy.Has(64));
+    EXPECT_FALSE(copy.Has(-7));
+    EXPECT_EQ(copy.Size(), std::size(ids) - 3);
+    EXPECT_EQ(copy.begin()->first, -1);
+    d.Clear();
+    EXPECT_TRUE(d.Empty());
+    EXPECT_TRUE(d.begin() == d.end());
 }
 
 TEST(SecData, ShortStreamThrowsAndKeepsWhatWasRead)
