@@ -42,6 +42,19 @@ std::vector<uint8_t> SaveToBytes(T& obj)
     return s.GetBytes();
 }
 
+// Puts value in place of the first 8 bytes in a record's bytes that hold
+// old; false when none does.
+inline bool ReplaceReal(std::vector<uint8_t>& bytes, double old, double value)
+{
+    uint8_t pattern[8];
+    std::memcpy(pattern, &old, 8);
+    const auto at = std::search(bytes.begin(), bytes.end(), std::begin(pattern), std::end(pattern));
+    if (at == bytes.end())
+        return false;
+    std::memcpy(&*at, &value, 8);
+    return true;
+}
+
 // Puts value in place of the first stored property entry of a section
 // (its id followed by the 8 bytes of old) in a record's bytes; false when the
 // record holds no such entry. A section's own data comes before its library

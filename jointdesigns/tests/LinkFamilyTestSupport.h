@@ -92,6 +92,32 @@ inline const CResultInfo* RowUnder(const CLinkBase& j, const char* heading, cons
     return nullptr;
 }
 
+// The row of the item keyed to the plate, the nth of them.
+inline const CResultInfo* KeyedRow(const CLinkBase& j, const CLEle& plate, const char* item, int nth = 0)
+{
+    for (const CResultInfo& r : j.Results())
+        if (r.m_nKey1 == plate.GetRowKey() && r.m_strItem == CString(item) && nth-- == 0)
+            return &r;
+    return nullptr;
+}
+
+// The row of the item under a heading keyed to the plate, the first whose
+// limit text starts as given.
+inline const CResultInfo* RowUnder(const CLinkBase& j, const CLEle& plate, const char* heading, const char* item,
+                                   const char* limit = "")
+{
+    bool under = false;
+    for (const CResultInfo& r : j.Results()) {
+        if (r.m_nKey1 != plate.GetRowKey())
+            continue;
+        if (r.m_nKey2 == LROW_HEAD)
+            under = r.m_strItem == CString(heading);
+        else if (under && r.m_strItem == CString(item) && r.m_strLimit.Find(limit) == 0)
+            return &r;
+    }
+    return nullptr;
+}
+
 // The joint's calculation book written as a Word document and read back by
 // python-docx; empty when the document could not be written.
 // Writes the joint's book as a Word document; false when it could not.

@@ -32,14 +32,6 @@ void SetColumns(CLinkBase& j, const CPtr<CSecBase>& sec)
             c->SetSec(sec, nullptr);
 }
 
-const CResultInfo* RowOf(const CLinkBase& j, int key, const char* item)
-{
-    for (const CResultInfo& r : j.Results())
-        if (r.m_nKey1 == key && r.m_strItem == CString(item))
-            return &r;
-    return nullptr;
-}
-
 } // namespace
 
 // Flanges 10 and 14 mm thick: one plate serves the ribs at both levels, so
@@ -63,7 +55,7 @@ TEST_F(LinkTest, RibsBehindTheWebAreAtLeastAsThickAsTheThickerBeamFlange)
             SCOPED_TRACE(t);
             ASSERT_TRUE(rib->PickSBan(t, rib->GetMat()));
             j->Check();
-            const CResultInfo* row = RowOf(*j, rib->GetRowKey(), "柱加劲肋厚度(mm)");
+            const CResultInfo* row = KeyedRow(*j, *rib, "柱加劲肋厚度(mm)");
             ASSERT_NE(row, nullptr);
             EXPECT_EQ(row->m_dValue, t);
             EXPECT_EQ(row->m_dLimit, 14.0);
@@ -103,7 +95,6 @@ TEST_F(LinkTest, RibsBehindTheWebCarryTheFlangeForceToTheColumnFlanges)
         ASSERT_NE(rib, nullptr);
         ASSERT_TRUE(rib->PickSBan(8.0, rib->GetMat()));
         j->Check();
-        const int key1 = rib->GetRowKey();
         const struct {
             const char* heading;
             const char* item;
@@ -113,17 +104,7 @@ TEST_F(LinkTest, RibsBehindTheWebCarryTheFlangeForceToTheColumnFlanges)
                      {CLinkBase::kStiffenerWebWeld, "应力比", 0.90370}};
         for (const auto& c : cases) {
             SCOPED_TRACE(c.heading);
-            // The rows under the heading, keyed to the rib.
-            const CResultInfo* row = nullptr;
-            bool under = false;
-            for (const CResultInfo& r : j->Results()) {
-                if (r.m_nKey1 != key1)
-                    continue;
-                if (r.m_nKey2 == LROW_HEAD)
-                    under = r.m_strItem == CString(c.heading);
-                if (under && r.m_strItem == CString(c.item) && !row)
-                    row = &r;
-            }
+            const CResultInfo* row = RowUnder(*j, *rib, c.heading, c.item);
             ASSERT_NE(row, nullptr);
             EXPECT_NEAR(row->m_dValue, c.ratio, 5e-5);
             EXPECT_EQ(row->m_bPassed, c.ratio <= 1.0);

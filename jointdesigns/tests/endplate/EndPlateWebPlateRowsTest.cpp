@@ -4,24 +4,12 @@
 #include <memory>
 #include <string>
 
+#include "LinkFamilyTestSupport.h"
 #include "LinkTestSupport.h"
 #include "Link_BC_HH_SJ_DH.h"
 #include "Link_BC_HH_SR_DH.h"
 #include "Link_BC_HH_WJ_DH.h"
 #include "SecData.h"
-
-namespace {
-
-// The row of the given item keyed to the part, the nth of them.
-const CResultInfo* KeyedRow(const CLinkBase& j, const CLEle& part, const char* item, int nth = 0)
-{
-    for (const CResultInfo& r : j.Results())
-        if (r.m_nKey1 == part.GetRowKey() && r.m_strItem == CString(item) && nth-- == 0)
-            return &r;
-    return nullptr;
-}
-
-} // namespace
 
 // The rafters' panel over the column top is closed by the two beams' web
 // plates side by side; the panel's shear passes through both (GB

@@ -18,31 +18,6 @@
 
 namespace {
 
-const CResultInfo* KeyedRow(const CLinkBase& j, const CLEle& plate, const char* item)
-{
-    for (const CResultInfo& r : j.Results())
-        if (r.m_nKey1 == plate.GetRowKey() && r.m_strItem == CString(item))
-            return &r;
-    return nullptr;
-}
-
-// The row of the item under a heading keyed to the plate, the first whose
-// limit text starts as given.
-const CResultInfo* RowUnder(const CLinkBase& j, const CLEle& plate, const char* heading, const char* item,
-                            const char* limit = "")
-{
-    bool under = false;
-    for (const CResultInfo& r : j.Results()) {
-        if (r.m_nKey1 != plate.GetRowKey())
-            continue;
-        if (r.m_nKey2 == LROW_HEAD)
-            under = r.m_strItem == CString(heading);
-        else if (under && r.m_strItem == CString(item) && r.m_strLimit.Find(limit) == 0)
-            return &r;
-    }
-    return nullptr;
-}
-
 // The least leg the rows under a heading keyed to the plate allow.
 double LeastLegUnder(const CLinkBase& j, const CLEle& plate, const char* heading)
 {

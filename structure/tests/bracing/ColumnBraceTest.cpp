@@ -399,12 +399,7 @@ TEST_F(ColumnBraceTest, StoredPanelLoadsAreHeldToThePageAndARunWithoutForcesFail
     const std::vector<uint8_t> bytes = qdtest::SaveToBytes(d);
     auto loaded = [&](double was, double value) {
         std::vector<uint8_t> damaged = bytes;
-        uint8_t pattern[8];
-        std::memcpy(pattern, &was, 8);
-        const auto at = std::search(damaged.begin(), damaged.end(), std::begin(pattern), std::end(pattern));
-        EXPECT_NE(at, damaged.end()) << was;
-        if (at != damaged.end())
-            std::memcpy(&*at, &value, 8);
+        EXPECT_TRUE(qdtest::ReplaceReal(damaged, was, value)) << was;
         CStream in = CStream::FromBytes(damaged);
         CCBraceDesign back;
         back.Load(in);
