@@ -430,7 +430,9 @@ void CLink_BC_HH_SR_DV::DrawText(const CPtr<CGraph>& graph, int mode, int view)
 {
     if (view != 1 || mode == 0)
         return;
-    Labels(graph, {{&m_Cap, true, 2.0 * kPi / 3.0, true},
+    // The cap's mark gives the thickness its rows check, the top flange's,
+    // and the leg its weld rows size.
+    Labels(graph, {{&m_Cap, true, 2.0 * kPi / 3.0, true, ColumnStiffenerLabel(m_Cap, m_Column.Get(SEC_B1), CapLoad())},
                    {&m_Ribs[RIB_RIGHT_COLUMN], false, 2.0 * kPi / 3.0, true},
                    {&m_Ribs[RIB_LEFT_COLUMN], false, kPi / 3.0, true},
                    {&m_Ribs[RIB_RIGHT_UPPER], false, kPi / 3.0, false},

@@ -221,10 +221,13 @@ void CLink_BC_HH_SR_SV::DrawText(const CPtr<CGraph>& graph, int mode, int view)
 {
     if (view != 1 || mode == 0)
         return;
-    Labels(graph, {{&m_Diagonal, false, -2.094395102393133, false},
-                   {&m_Cap, true, 2.094395102393133, false},
-                   {&m_ColumnRib, false, 2.094395102393133, false},
-                   {&m_UpperRib, false, 1.0471975511965665, false},
-                   {&m_LowerRib, false, -1.0471975511965665, false},
-                   {&m_HStiff, true, -2.094395102393133, false, TopStiffenerMark(m_HStiff)}});
+    // The cap's mark gives the thickness its rows check, the top flange's,
+    // and the leg its weld rows size.
+    Labels(graph,
+           {{&m_Diagonal, false, -2.094395102393133, false},
+            {&m_Cap, true, 2.094395102393133, false, ColumnStiffenerLabel(m_Cap, m_Column.Get(SEC_B1), CapLoad())},
+            {&m_ColumnRib, false, 2.094395102393133, false},
+            {&m_UpperRib, false, 1.0471975511965665, false},
+            {&m_LowerRib, false, -1.0471975511965665, false},
+            {&m_HStiff, true, -2.094395102393133, false, TopStiffenerMark(m_HStiff)}});
 }

@@ -91,8 +91,8 @@ const std::vector<SDrawnPart>& DrawnParts()
          {"端板加劲肋厚度"},
          nullptr},
         {R"(Link\.BC\.HH\.SR\.(SV|DV))",
-         R"(-198X8X4\d\d)",
-         "cap plate in line with the rafters' top flanges",
+         R"(-198X\d+X4\d\d hf=\d+)",
+         "cap plate in line with the rafters' top flanges, and its welds' leg",
          {"柱加劲肋验算"},
          nullptr},
         // The knee's diagonal stiffener takes the panel's shear its web

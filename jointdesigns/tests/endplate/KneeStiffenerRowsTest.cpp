@@ -8,7 +8,10 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "GLLStr.h"
+#include "Graph.h"
 #include "LinkFamilyTestSupport.h"
 #include "Link_BC_HH_SR_DV.h"
 #include "Link_BC_HH_SR_SH.h"
@@ -377,5 +380,48 @@ TEST_F(LinkTest, KneeColumnStiffenerWebWeldTakesTheWebsLegLimits)
         EXPECT_EQ(web.maxLeg, 7.0);
         EXPECT_NEAR(web.ratio, c.webRatio, 2e-4);
         EXPECT_EQ(web.ratioPassed, c.webRatio <= 1.0);
+    }
+}
+
+namespace {
+
+// The marks the joint's elevation labels its parts with.
+std::vector<std::string> ElevationMarks(CLinkBase& j)
+{
+    CPtr<CGraph> g(new CGraph);
+    CLinkBase::BuildLayerTable(g, 3, false);
+    j.GenGraph(g, 1, 1);
+    std::vector<std::string> marks;
+    for (const CGEle* e : *g)
+        if (const auto* text = dynamic_cast<const CGLLStr*>(e))
+            marks.push_back(text->GetText().str());
+    return marks;
+}
+
+} // namespace
+
+// A cap plate continues the beam's top flange and its rows check it, and
+// its two weld groups, at that flange's thickness: under 12 mm flanges the
+// cap across the 198 mm column is marked 12 thick with the leg its weld
+// rows size (before, its mark gave no leg, as the other stiffeners' did).
+TEST_F(LinkTest, KneeCapPlateIsMarkedAtTheThicknessItsRowsCheck)
+{
+    CLink_BC_HH_SR_SV sv;
+    CLink_BC_HH_SR_DV dv;
+    sv.Beam().SetSec(ISection(500, 198, 12, 12, 6), nullptr);
+    dv.Beam().SetSec(ISection(500, 198, 12, 12, 6), nullptr);
+    dv.LeftBeam().SetSec(ISection(500, 198, 12, 12, 6), nullptr);
+    for (CLinkBase* j : {static_cast<CLinkBase*>(&sv), static_cast<CLinkBase*>(&dv)}) {
+        SCOPED_TRACE(j->GetType().str());
+        j->Generate();
+        j->Check();
+        const std::vector<std::string> marks = ElevationMarks(*j);
+        std::string all;
+        bool cap = false;
+        for (const std::string& m : marks) {
+            all += m + " | ";
+            cap = cap || (m.rfind("-198X12X", 0) == 0 && m.find(" hf=") != std::string::npos);
+        }
+        EXPECT_TRUE(cap) << all;
     }
 }
