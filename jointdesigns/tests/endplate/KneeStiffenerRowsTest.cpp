@@ -323,21 +323,13 @@ struct SLegRows {
 SLegRows LegRowsUnder(const CLinkBase& j, const CLEle& plate, const char* heading)
 {
     SLegRows legs;
-    bool under = false;
-    for (const CResultInfo& r : j.Results()) {
-        if (r.m_nKey1 != plate.GetRowKey())
-            continue;
-        if (r.m_nKey2 == LROW_HEAD)
-            under = r.m_strItem == CString(heading);
-        else if (!under)
-            continue;
-        else if (r.m_strItem == CString("焊脚高度(mm)") && r.m_strLimit.Find("最大限值") == 0) {
-            legs.leg = r.m_dValue;
-            legs.maxLeg = r.m_dLimit;
-        } else if (r.m_strItem == CString("应力比")) {
-            legs.ratio = r.m_dValue;
-            legs.ratioPassed = r.m_bPassed;
-        }
+    if (const CResultInfo* leg = RowUnder(j, plate, heading, "焊脚高度(mm)", "最大限值")) {
+        legs.leg = leg->m_dValue;
+        legs.maxLeg = leg->m_dLimit;
+    }
+    if (const CResultInfo* ratio = RowUnder(j, plate, heading, "应力比")) {
+        legs.ratio = ratio->m_dValue;
+        legs.ratioPassed = ratio->m_bPassed;
     }
     return legs;
 }
