@@ -302,13 +302,23 @@ bool CLinkBase::DesignColumnStiffeners(CLinkBanBase& plate, const SColumnStiffen
     m_pOutput = nullptr;
     const CResultInfos kept = Results();
     const CPtr<CMatSteel> steel = StiffenerSteel(plate, s);
+    auto pick = [&](const CReal& t, const CPtr<CMatSteel>& m) {
+        return s.partPlate ? plate.CLinkBanBase::PickSBan(t, m) : plate.PickSBan(t, m);
+    };
+    // A design that finds no plate leaves the one the joint had, not the
+    // last one tried: what is laid on it next (welds, a knee's diagonal)
+    // stands on the plate drawn.
+    const CReal hadT = s.partPlate ? plate.CLinkBanBase::GetT() : plate.GetT();
+    const CPtr<CMatSteel> hadSteel = s.partPlate ? plate.CLinkBanBase::GetMat() : plate.GetMat();
     bool passed = false;
     for (CReal t = s.tf; !passed && t <= 100.0; t += 1.0) {
-        if (!(s.partPlate ? plate.CLinkBanBase::PickSBan(t, steel) : plate.PickSBan(t, steel)))
+        if (!pick(t, steel))
             break;
         ClearResults();
         passed = CheckColumnStiffeners(plate, s);
     }
+    if (!passed)
+        pick(hadT, hadSteel);
     ClearResults();
     for (const CResultInfo& r : kept)
         AddResult(r);

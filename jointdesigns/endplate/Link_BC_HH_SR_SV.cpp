@@ -193,14 +193,8 @@ bool CLink_BC_HH_SR_SV::SizeElements()
     if (!ok)
         return false;
     // The diagonal is sized even where the stiffener cannot be: the
-    // stiffener's welds on a thin web may keep no leg 8.2.7 allows. A
-    // stiffener whose design failed keeps the plate it had, not the last
-    // one tried, so the diagonal's welds are laid on the plate drawn.
-    const CReal keptT = m_HStiff.GetT();
-    const CPtr<CMatSteel> keptSteel = m_HStiff.GetMat();
+    // stiffener's welds on a thin web may keep no leg 8.2.7 allows.
     const bool stiffener = DesignTopStiffener(m_HStiff);
-    if (!stiffener)
-        m_HStiff.PickSBan(keptT, keptSteel);
     return (!m_Diagonal.IsExist() || DesignKneeDiagonal(m_Diagonal, m_Column, DiagonalOutstand(), m_Column.Get(SEC_TW),
                                                         PanelFv(), DiagonalSeats())) &&
            stiffener;
