@@ -281,61 +281,80 @@ bool ReadTree(GsfInfile* infile, Node& node, int depth, ReadLimits& lim, const s
 // storage's children in libgsf's name order): every chain ends with its end
 // mark after as many sectors as its bytes need, each sector held by one
 // chain, each entry reached once, each name whole, no two names of one
-// storage alike. False at the first thing that is not so: libgsf reads the
-// file then, and says what it finds.
-bool ReadSoundFile(const std::shared_ptr<const WholeFile>& file, Node& root)
-{
-    const WholeFile& b = *file;
-    static const uint8_t kMagic[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
-    const uint32_t kNone = 0xFFFFFFFFu, kEnd = 0xFFFFFFFEu, kSpecial = 0xFFFFFFFCu;
-    if (b.size() < 512 || std::memcmp(b.data(), kMagic, 8) != 0)
-        return false;
-    auto u16 = [&b](size_t at) { return static_cast<uint32_t>(b[at] | (b[at + 1] << 8)); };
-    auto u32 = [&b](size_t at) {
+// storage alike. Each step is false at the first thing that is not so:
+// libgsf reads the file then, and says what it finds.
+class CSoundFile {
+public:
+    explicit CSoundFile(const std::shared_ptr<const WholeFile>& file) : m_file(file), b(*file) {}
+
+    bool Read(Node& root) { return ReadHeader() && ReadFat() && ReadMiniFat() && ReadStorages(root); }
+
+private:
+    static constexpr uint32_t kNone = 0xFFFFFFFFu, kEnd = 0xFFFFFFFEu, kSpecial = 0xFFFFFFFCu;
+    static constexpr size_t kMini = 64, kCutoff = 4096, npos = size_t(-1);
+
+    uint32_t u16(size_t at) const { return static_cast<uint32_t>(b[at] | (b[at + 1] << 8)); }
+    uint32_t u32(size_t at) const
+    {
         return static_cast<uint32_t>(b[at] | (b[at + 1] << 8) | (b[at + 2] << 16)) |
                (static_cast<uint32_t>(b[at + 3]) << 24);
-    };
-    const uint32_t shift = u16(0x1E);
-    if ((shift != 9 && shift != 12) || u16(0x20) != 6 || u32(0x38) != 4096)
-        return false;
-    const size_t sector = size_t(1) << shift, kMini = 64, cutoff = 4096;
-    const size_t sectors = (b.size() - std::min(b.size(), sector)) / sector;
-    auto offsetOf = [&](uint32_t s) { return (static_cast<size_t>(s) + 1) * sector; };
+    }
+    size_t OffsetOf(uint32_t s) const { return (static_cast<size_t>(s) + 1) * m_sector; }
+    size_t EntryAt(uint32_t e) const { return OffsetOf(m_dir[e / m_perSector]) + (e % m_perSector) * 128; }
+
+    // The signature and the sector sizes the format allows.
+    bool ReadHeader()
+    {
+        static const uint8_t kMagic[8] = {0xD0, 0xCF, 0x11, 0xE0, 0xA1, 0xB1, 0x1A, 0xE1};
+        if (b.size() < 512 || std::memcmp(b.data(), kMagic, 8) != 0)
+            return false;
+        const uint32_t shift = u16(0x1E);
+        if ((shift != 9 && shift != 12) || u16(0x20) != 6 || u32(0x38) != 4096)
+            return false;
+        m_sector = size_t(1) << shift;
+        m_sectors = (b.size() - std::min(b.size(), m_sector)) / m_sector;
+        m_per = m_sector / 4;
+        m_taken.assign(m_sectors, 0);
+        return true;
+    }
+
     // The FAT, from the header's 109 sectors and the DIFAT chain, whose
-    // length the header states.
-    const size_t per = sector / 4;
-    const uint32_t fatCount = u32(0x2C);
-    const size_t difatCount = fatCount > 109 ? (fatCount - 109 + per - 2) / (per - 1) : 0;
-    if (fatCount == 0 || fatCount >= sectors || u32(0x48) != difatCount)
-        return false;
-    std::vector<uint32_t> fatSectors;
-    for (size_t k = 0; k < 109 && fatSectors.size() < fatCount; ++k)
-        fatSectors.push_back(u32(0x4C + 4 * k));
-    uint32_t difat = u32(0x44);
-    for (size_t d = 0; d < difatCount; ++d) {
-        if (difat >= sectors)
+    // length the header states; every entry a sector or a mark.
+    bool ReadFat()
+    {
+        const uint32_t fatCount = u32(0x2C);
+        const size_t difatCount = fatCount > 109 ? (fatCount - 109 + m_per - 2) / (m_per - 1) : 0;
+        if (fatCount == 0 || fatCount >= m_sectors || u32(0x48) != difatCount)
             return false;
-        for (size_t k = 0; k + 1 < per && fatSectors.size() < fatCount; ++k)
-            fatSectors.push_back(u32(offsetOf(difat) + 4 * k));
-        difat = u32(offsetOf(difat) + sector - 4);
+        std::vector<uint32_t> fatSectors;
+        for (size_t k = 0; k < 109 && fatSectors.size() < fatCount; ++k)
+            fatSectors.push_back(u32(0x4C + 4 * k));
+        uint32_t difat = u32(0x44);
+        for (size_t d = 0; d < difatCount; ++d) {
+            if (difat >= m_sectors)
+                return false;
+            for (size_t k = 0; k + 1 < m_per && fatSectors.size() < fatCount; ++k)
+                fatSectors.push_back(u32(OffsetOf(difat) + 4 * k));
+            difat = u32(OffsetOf(difat) + m_sector - 4);
+        }
+        m_fat.reserve(fatSectors.size() * m_per);
+        for (uint32_t s : fatSectors) {
+            if (s >= m_sectors)
+                return false;
+            for (size_t k = 0; k < m_per; ++k)
+                m_fat.push_back(u32(OffsetOf(s) + 4 * k));
+        }
+        for (uint32_t v : m_fat)
+            if (v >= m_fat.size() && v < kSpecial)
+                return false;
+        return true;
     }
-    std::vector<uint32_t> fat;
-    fat.reserve(fatSectors.size() * per);
-    for (uint32_t s : fatSectors) {
-        if (s >= sectors)
-            return false;
-        for (size_t k = 0; k < per; ++k)
-            fat.push_back(u32(offsetOf(s) + 4 * k));
-    }
-    for (uint32_t v : fat)
-        if (v >= fat.size() && v < kSpecial)
-            return false;
+
     // A chain from `first` of exactly `count` sectors below `limit` (any
     // number when `count` is npos), each taken once, then the end mark.
-    const size_t npos = size_t(-1);
-    std::vector<uint8_t> taken(sectors, 0);
-    auto chain = [&](uint32_t first, size_t count, size_t limit, const std::vector<uint32_t>& next,
-                     std::vector<uint8_t>& held, std::vector<uint32_t>& out) {
+    static bool Chain(uint32_t first, size_t count, size_t limit, const std::vector<uint32_t>& next,
+                      std::vector<uint8_t>& held, std::vector<uint32_t>& out)
+    {
         out.clear();
         for (uint32_t s = first; s != kEnd; s = next[s]) {
             if (s >= limit || s >= next.size() || held[s] || out.size() == count)
@@ -344,62 +363,72 @@ bool ReadSoundFile(const std::shared_ptr<const WholeFile>& file, Node& root)
             out.push_back(s);
         }
         return count == npos || out.size() == count;
-    };
-    std::vector<uint32_t> dir, miniFatSectors, ministream, sectorsOf;
-    if (!chain(u32(0x30), npos, sectors, fat, taken, dir) || dir.empty() ||
-        !chain(u32(0x3C), u32(0x40), sectors, fat, taken, miniFatSectors))
-        return false;
-    std::vector<uint32_t> miniFat;
-    miniFat.reserve(miniFatSectors.size() * per);
-    for (uint32_t s : miniFatSectors)
-        for (size_t k = 0; k < per; ++k)
-            miniFat.push_back(u32(offsetOf(s) + 4 * k));
-    for (uint32_t v : miniFat)
-        if (v >= miniFat.size() && v < kSpecial)
+    }
+
+    // The directory's chain, the mini FAT and the root entry with the
+    // mini stream's chain.
+    bool ReadMiniFat()
+    {
+        std::vector<uint32_t> miniFatSectors;
+        if (!Chain(u32(0x30), npos, m_sectors, m_fat, m_taken, m_dir) || m_dir.empty() ||
+            !Chain(u32(0x3C), u32(0x40), m_sectors, m_fat, m_taken, miniFatSectors))
             return false;
-    const size_t perSector = sector / 128;
-    const size_t entries = dir.size() * perSector;
-    auto entryAt = [&](uint32_t e) { return offsetOf(dir[e / perSector]) + (e % perSector) * 128; };
-    const uint32_t rootSize = u32(entryAt(0) + 120);
-    if (b[entryAt(0) + 66] != 5 || u32(entryAt(0) + 68) != kNone || u32(entryAt(0) + 72) != kNone ||
-        !chain(u32(entryAt(0) + 116), (rootSize + sector - 1) / sector, sectors, fat, taken, ministream))
-        return false;
-    std::vector<uint8_t> miniTaken(miniFat.size(), 0);
-    const size_t miniLimit = std::min(miniFat.size(), static_cast<size_t>(rootSize) / kMini);
-    // A stream's bytes through its chain; false when its chain is not sound.
+        m_miniFat.reserve(miniFatSectors.size() * m_per);
+        for (uint32_t s : miniFatSectors)
+            for (size_t k = 0; k < m_per; ++k)
+                m_miniFat.push_back(u32(OffsetOf(s) + 4 * k));
+        for (uint32_t v : m_miniFat)
+            if (v >= m_miniFat.size() && v < kSpecial)
+                return false;
+        m_perSector = m_sector / 128;
+        m_entries = m_dir.size() * m_perSector;
+        const uint32_t rootSize = u32(EntryAt(0) + 120);
+        if (b[EntryAt(0) + 66] != 5 || u32(EntryAt(0) + 68) != kNone || u32(EntryAt(0) + 72) != kNone ||
+            !Chain(u32(EntryAt(0) + 116), (rootSize + m_sector - 1) / m_sector, m_sectors, m_fat, m_taken,
+                   m_ministream))
+            return false;
+        m_miniTaken.assign(m_miniFat.size(), 0);
+        m_miniLimit = std::min(m_miniFat.size(), static_cast<size_t>(rootSize) / kMini);
+        return true;
+    }
+
     // Where a stream's bytes lie; false when its chain is not sound. The
     // bytes stay in the file read (see Node).
-    auto readStream = [&](size_t at, Node& node) {
+    bool PlaceStream(size_t at, Node& node)
+    {
         const uint32_t size = u32(at + 120);
         if (size > b.size() || size > kMaxStreamSize)
             return false;
         if (size == 0)
             return true;
-        const bool small = size < cutoff;
-        const size_t unit = small ? kMini : sector;
-        if (!(small ? chain(u32(at + 116), (size + unit - 1) / unit, miniLimit, miniFat, miniTaken, sectorsOf)
-                    : chain(u32(at + 116), (size + unit - 1) / unit, sectors, fat, taken, sectorsOf)))
+        const bool small = size < kCutoff;
+        const size_t unit = small ? kMini : m_sector;
+        if (!(small ? Chain(u32(at + 116), (size + unit - 1) / unit, m_miniLimit, m_miniFat, m_miniTaken, m_sectorsOf)
+                    : Chain(u32(at + 116), (size + unit - 1) / unit, m_sectors, m_fat, m_taken, m_sectorsOf)))
             return false;
         std::vector<size_t> pieces;
-        pieces.reserve(sectorsOf.size());
-        for (size_t k = 0; k < sectorsOf.size(); ++k) {
+        pieces.reserve(m_sectorsOf.size());
+        for (size_t k = 0; k < m_sectorsOf.size(); ++k) {
             const size_t n = std::min(unit, size - k * unit);
-            size_t from = offsetOf(sectorsOf[k]);
+            size_t from = OffsetOf(m_sectorsOf[k]);
             if (small) {
-                const size_t inMini = static_cast<size_t>(sectorsOf[k]) * kMini;
-                from = offsetOf(ministream[inMini / sector]) + inMini % sector;
+                const size_t inMini = static_cast<size_t>(m_sectorsOf[k]) * kMini;
+                from = OffsetOf(m_ministream[inMini / m_sector]) + inMini % m_sector;
             }
             if (from + n > b.size())
                 return false;
             pieces.push_back(from);
         }
-        node.file = file;
+        node.file = m_file;
         node.pieces = std::move(pieces);
         node.unit = unit;
         node.size = size;
         return true;
-    };
-    auto nameOf = [&](size_t at, std::string& name) {
+    }
+
+    // The entry's name, whole and zero-ended.
+    bool NameOf(size_t at, std::string& name) const
+    {
         const uint32_t nameBytes = u16(at + 64);
         if (nameBytes < 4 || nameBytes > 64 || nameBytes % 2 != 0 || u16(at + nameBytes - 2) != 0)
             return false;
@@ -414,7 +443,8 @@ bool ReadSoundFile(const std::shared_ptr<const WholeFile>& file, Node& root)
         name = text;
         g_free(text);
         return true;
-    };
+    }
+
     struct Key {
         GsfMSOleSortingKey* key;
         std::shared_ptr<Node> node;
@@ -431,50 +461,75 @@ bool ReadSoundFile(const std::shared_ptr<const WholeFile>& file, Node& root)
         Node* node;
         int depth;
     };
-    std::vector<uint8_t> reached(entries, 0);
-    reached[0] = 1;
-    std::vector<SStorage> storages{{0, &root, 0}};
-    std::vector<uint32_t> todo;
-    size_t elements = 0;
-    while (!storages.empty()) {
-        const SStorage at = storages.back();
-        storages.pop_back();
-        if (at.depth > kMaxDepth)
-            return false;
-        Keys children;
-        todo.assign(1, u32(entryAt(at.entry) + 76));
-        while (!todo.empty()) {
-            const uint32_t e = todo.back();
-            todo.pop_back();
+
+    // Every storage from the root down, each one's children put in libgsf's
+    // name order.
+    bool ReadStorages(Node& root)
+    {
+        m_reached.assign(m_entries, 0);
+        m_reached[0] = 1;
+        std::vector<SStorage> storages{{0, &root, 0}};
+        while (!storages.empty()) {
+            const SStorage at = storages.back();
+            storages.pop_back();
+            if (at.depth > kMaxDepth)
+                return false;
+            Keys children;
+            if (!ReadChildren(at, storages, children))
+                return false;
+            std::sort(children.begin(), children.end(),
+                      [](const Key& x, const Key& y) { return gsf_msole_sorting_key_cmp(x.key, y.key) < 0; });
+            for (size_t k = 0; k < children.size(); ++k) {
+                if ((k > 0 && gsf_msole_sorting_key_cmp(children[k - 1].key, children[k].key) == 0) ||
+                    FindChild(*at.node, children[k].node->name) != at.node->children.end())
+                    return false;
+                AddChild(*at.node, children[k].node);
+            }
+        }
+        return true;
+    }
+
+    // The entries of one storage's tree of children, each reached once; a
+    // child storage joins `storages` to be read in its turn.
+    bool ReadChildren(const SStorage& at, std::vector<SStorage>& storages, Keys& children)
+    {
+        m_todo.assign(1, u32(EntryAt(at.entry) + 76));
+        while (!m_todo.empty()) {
+            const uint32_t e = m_todo.back();
+            m_todo.pop_back();
             if (e == kNone)
                 continue;
-            if (e >= entries || reached[e] || ++elements > kMaxElements)
+            if (e >= m_entries || m_reached[e] || ++m_elements > kMaxElements)
                 return false;
-            reached[e] = 1;
-            const size_t where = entryAt(e);
+            m_reached[e] = 1;
+            const size_t where = EntryAt(e);
             const uint8_t type = b[where + 66];
             auto node = std::make_shared<Node>();
-            if ((type != 1 && type != 2) || !nameOf(where, node->name))
+            if ((type != 1 && type != 2) || !NameOf(where, node->name))
                 return false;
             node->storage = type == 1;
             if (node->storage)
                 storages.push_back({e, node.get(), at.depth + 1});
-            else if (!readStream(where, *node))
+            else if (!PlaceStream(where, *node))
                 return false;
             children.push_back({gsf_msole_sorting_key_new(node->name.c_str()), node});
-            todo.push_back(u32(where + 72));
-            todo.push_back(u32(where + 68));
+            m_todo.push_back(u32(where + 72));
+            m_todo.push_back(u32(where + 68));
         }
-        std::sort(children.begin(), children.end(),
-                  [](const Key& x, const Key& y) { return gsf_msole_sorting_key_cmp(x.key, y.key) < 0; });
-        for (size_t k = 0; k < children.size(); ++k) {
-            if ((k > 0 && gsf_msole_sorting_key_cmp(children[k - 1].key, children[k].key) == 0) ||
-                FindChild(*at.node, children[k].node->name) != at.node->children.end())
-                return false;
-            AddChild(*at.node, children[k].node);
-        }
+        return true;
     }
-    return true;
+
+    const std::shared_ptr<const WholeFile>& m_file;
+    const WholeFile& b;
+    size_t m_sector = 0, m_sectors = 0, m_per = 0, m_perSector = 0, m_entries = 0, m_miniLimit = 0;
+    size_t m_elements = 0;
+    std::vector<uint32_t> m_fat, m_miniFat, m_dir, m_ministream, m_sectorsOf, m_todo;
+    std::vector<uint8_t> m_taken, m_miniTaken, m_reached;
+};
+
+bool ReadSoundFile(const std::shared_ptr<const WholeFile>& file, Node& root)
+{
+    return CSoundFile(file).Read(root);
 }
 
 // The file's tree; `lost` counts the streams of its directory that could not

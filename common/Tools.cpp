@@ -10,6 +10,7 @@
 #include <cstring>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <system_error>
 #include <unordered_set>
@@ -566,7 +567,7 @@ CTool CTools::GetTool(int32_t type)
     // identifier.
     int64_t id = 0;
     bool drawn = false;
-    auto newId = [&]() {
+    const std::function<int64_t()> newId = [&]() {
         if (!drawn)
             id = UnusedToolID(m_IDGen, m_Tools, m_Unlisted, type, size_t(-1));
         drawn = true;
@@ -574,122 +575,8 @@ CTool CTools::GetTool(int32_t type)
     };
 
     if (placeholder) {
-        if (tool.IsValid()) {
-            // The stored library comes back under its stored identifier,
-            // from the stream its record names (a damaged identifier must
-            // not send it to a stream that is not there and let its own
-            // stream go at the next save).
-            int64_t storedId = 0;
-            CString name;
-            for (const CTool& rec : m_Tools)
-                if (!rec.IsValid() && rec.TempType() == type) {
-                    storedId = rec.TempID();
-                    name = rec.GetUniqueString();
-                    break;
-                }
-            if (name.IsEmpty())
-                storedId = newId();
-            tool.SetID(storedId);
-            if (name.IsEmpty())
-                name = tool.GetUniqueString();
-            CString error;
-            ELoad loaded = LoadTool(tool, name, error);
-            if (loaded != ELoad::Loaded) {
-                // A record given this type by damage may come before the
-                // project's own library: the record whose stream holds the
-                // library's data is the library, and the first one stays a
-                // record without an item, its stream kept as it is.
-                const CString first = name;
-                for (size_t k = 0; k < m_Tools.size(); ++k) {
-                    if (m_Tools[k].IsValid() || m_Tools[k].TempType() != type ||
-                        SameName(m_Tools[k].GetUniqueString(), first.c_str()))
-                        continue;
-                    const CString other = m_Tools[k].GetUniqueString();
-                    const int64_t otherId = m_Tools[k].TempID();
-                    CTool trial;
-                    trial.Create(type);
-                    trial.SetID(otherId);
-                    CString ignored;
-                    if (LoadTool(trial, other, ignored) != ELoad::Loaded)
-                        continue;
-                    if (loaded == ELoad::Failed) {
-                        std::vector<uint8_t> bytes;
-                        if (const std::vector<uint8_t>* held = m_bLoading ? LoadedStream(first) : nullptr)
-                            bytes = *held;
-                        QdMessageBox("以下工具未能载入，其数据在保存项目时原样保留：" +
-                                         KeptToolLines(&bytes, type, first),
-                                     MB_OK | MB_ICONWARNING);
-                    }
-                    tool.Release();
-                    tool = trial;
-                    name = other;
-                    storedId = otherId;
-                    error.Empty();
-                    loaded = ELoad::Loaded;
-                    break;
-                }
-            }
-            if (loaded == ELoad::Kept) {
-                const size_t k = AdoptedStream(m_Unlisted, [&](const CString& other) {
-                    CString ignored;
-                    CTool trial;
-                    trial.Create(type);
-                    trial.SetID(storedId);
-                    if (LoadTool(trial, other, ignored) != ELoad::Loaded)
-                        return false;
-                    tool = trial;
-                    return true;
-                });
-                if (k != size_t(-1)) {
-                    name = m_Unlisted[k];
-                    m_Unlisted.erase(m_Unlisted.begin() + static_cast<std::ptrdiff_t>(k));
-                    loaded = ELoad::Loaded;
-                }
-            }
-            if (loaded != ELoad::Loaded) {
-                if (error.IsEmpty())
-                    error = ToolLoadError(
-                        loaded == ELoad::Foreign ? "数据流中的数据不属于该工具" : CStream::ReadErrorText, type, name);
-                // A stream holding another tool's data (names swapped or
-                // damaged) is the only copy of that tool: it stays in the file
-                // byte for byte, and the defaults take a stream of their own.
-                CString holds;
-                if (loaded == ELoad::Foreign) {
-                    storedId = newId();
-                    if (!CNameSet(m_Unlisted).Has(name))
-                        m_Unlisted.push_back(name);
-                    const std::vector<uint8_t> bytes = StreamBytes(name);
-                    m_Kept.emplace(NameKey(name), bytes);
-                    holds = KeptToolLines(&bytes, type, name);
-                }
-                FallBackToDefaults(tool, type, storedId, error);
-                // ... and is named (see KeptToolLines).
-                if (!holds.IsEmpty())
-                    QdMessageBox("以下工具未能载入，其数据在保存项目时原样保留：" + holds, MB_OK | MB_ICONWARNING);
-            }
-            // Found again: loading may have run code that changed the list.
-            // A library loaded from its own record's stream goes to that
-            // record; one made with its defaults to the first of the type.
-            size_t at = size_t(-1);
-            for (size_t k = 0; k < m_Tools.size(); ++k)
-                if (!m_Tools[k].IsValid() && m_Tools[k].TempType() == type) {
-                    if (at == size_t(-1))
-                        at = k;
-                    if (m_Tools[k].TempID() == storedId && SameName(m_Tools[k].GetUniqueString(), name.c_str())) {
-                        at = k;
-                        break;
-                    }
-                }
-            for (size_t k = at; k < m_Tools.size(); ++k)
-                if (!m_Tools[k].IsValid() && m_Tools[k].TempType() == type) {
-                    m_Tools[k].m_Ptr.Share(tool.m_Ptr);
-                    CString told;
-                    SettleToolID(m_IDGen, m_Tools, m_Unlisted, k, name, told);
-                    ReportRenumberedTools(told);
-                    KeepAsLoaded(m_Tools[k], name, StreamBytes(name), loaded != ELoad::Loaded, SWritten());
-                    break;
-                }
-        }
+        if (tool.IsValid())
+            LoadStoredLibrary(tool, type, newId);
     } else {
         if (tool.IsValid())
             tool.SetID(newId());
@@ -702,6 +589,146 @@ CTool CTools::GetTool(int32_t type)
         m_Tools.push_back(tool);
     }
     return tool;
+}
+
+// The stored library comes back under its stored identifier, from the
+// stream its record names (a damaged identifier must not send it to a
+// stream that is not there and let its own stream go at the next save).
+void CTools::LoadStoredLibrary(CTool& tool, int32_t type, const std::function<int64_t()>& newId)
+{
+    int64_t storedId = 0;
+    CString name;
+    for (const CTool& rec : m_Tools)
+        if (!rec.IsValid() && rec.TempType() == type) {
+            storedId = rec.TempID();
+            name = rec.GetUniqueString();
+            break;
+        }
+    if (name.IsEmpty())
+        storedId = newId();
+    tool.SetID(storedId);
+    if (name.IsEmpty())
+        name = tool.GetUniqueString();
+    CString error;
+    ELoad loaded = LoadTool(tool, name, error);
+    if (loaded != ELoad::Loaded)
+        loaded = LoadLibraryFromOtherRecord(tool, type, loaded, name, storedId, error);
+    if (loaded == ELoad::Kept)
+        loaded = LoadLibraryFromUnlisted(tool, type, storedId, name);
+    if (loaded != ELoad::Loaded)
+        LibraryFallsBack(tool, type, loaded, name, storedId, error, newId);
+    PlaceStoredLibrary(tool, type, storedId, name, loaded != ELoad::Loaded);
+}
+
+// A record given this type by damage may come before the project's own
+// library: the record whose stream holds the library's data is the library,
+// and the first one stays a record without an item, its stream kept as it
+// is. Loaded when another record's stream took the tool (name, storedId
+// and error then name that one); `loaded` otherwise.
+CTools::ELoad CTools::LoadLibraryFromOtherRecord(CTool& tool, int32_t type, ELoad loaded, CString& name,
+                                                 int64_t& storedId, CString& error)
+{
+    const CString first = name;
+    for (size_t k = 0; k < m_Tools.size(); ++k) {
+        if (m_Tools[k].IsValid() || m_Tools[k].TempType() != type ||
+            SameName(m_Tools[k].GetUniqueString(), first.c_str()))
+            continue;
+        const CString other = m_Tools[k].GetUniqueString();
+        const int64_t otherId = m_Tools[k].TempID();
+        CTool trial;
+        trial.Create(type);
+        trial.SetID(otherId);
+        CString ignored;
+        if (LoadTool(trial, other, ignored) != ELoad::Loaded)
+            continue;
+        if (loaded == ELoad::Failed) {
+            std::vector<uint8_t> bytes;
+            if (const std::vector<uint8_t>* held = m_bLoading ? LoadedStream(first) : nullptr)
+                bytes = *held;
+            QdMessageBox("以下工具未能载入，其数据在保存项目时原样保留：" + KeptToolLines(&bytes, type, first),
+                         MB_OK | MB_ICONWARNING);
+        }
+        tool.Release();
+        tool = trial;
+        name = other;
+        storedId = otherId;
+        error.Empty();
+        return ELoad::Loaded;
+    }
+    return loaded;
+}
+
+// A library whose record's stream is missing takes its data from a stream
+// no record names (see AdoptedStream): Loaded, name then the stream's, when
+// one held it; Kept otherwise.
+CTools::ELoad CTools::LoadLibraryFromUnlisted(CTool& tool, int32_t type, int64_t storedId, CString& name)
+{
+    const size_t k = AdoptedStream(m_Unlisted, [&](const CString& other) {
+        CString ignored;
+        CTool trial;
+        trial.Create(type);
+        trial.SetID(storedId);
+        if (LoadTool(trial, other, ignored) != ELoad::Loaded)
+            return false;
+        tool = trial;
+        return true;
+    });
+    if (k == size_t(-1))
+        return ELoad::Kept;
+    name = m_Unlisted[k];
+    m_Unlisted.erase(m_Unlisted.begin() + static_cast<std::ptrdiff_t>(k));
+    return ELoad::Loaded;
+}
+
+// A library that could not be read starts from its defaults, saying why.
+void CTools::LibraryFallsBack(CTool& tool, int32_t type, ELoad loaded, const CString& name, int64_t& storedId,
+                              CString error, const std::function<int64_t()>& newId)
+{
+    if (error.IsEmpty())
+        error =
+            ToolLoadError(loaded == ELoad::Foreign ? "数据流中的数据不属于该工具" : CStream::ReadErrorText, type, name);
+    // A stream holding another tool's data (names swapped or damaged) is
+    // the only copy of that tool: it stays in the file byte for byte, and
+    // the defaults take a stream of their own.
+    CString holds;
+    if (loaded == ELoad::Foreign) {
+        storedId = newId();
+        if (!CNameSet(m_Unlisted).Has(name))
+            m_Unlisted.push_back(name);
+        const std::vector<uint8_t> bytes = StreamBytes(name);
+        m_Kept.emplace(NameKey(name), bytes);
+        holds = KeptToolLines(&bytes, type, name);
+    }
+    FallBackToDefaults(tool, type, storedId, error);
+    // ... and is named (see KeptToolLines).
+    if (!holds.IsEmpty())
+        QdMessageBox("以下工具未能载入，其数据在保存项目时原样保留：" + holds, MB_OK | MB_ICONWARNING);
+}
+
+// The library found again in the list (loading may have run code that
+// changed it): one loaded from its own record's stream goes to that
+// record, one made with its defaults to the first of the type.
+void CTools::PlaceStoredLibrary(const CTool& tool, int32_t type, int64_t storedId, const CString& name, bool fellBack)
+{
+    size_t at = size_t(-1);
+    for (size_t k = 0; k < m_Tools.size(); ++k)
+        if (!m_Tools[k].IsValid() && m_Tools[k].TempType() == type) {
+            if (at == size_t(-1))
+                at = k;
+            if (m_Tools[k].TempID() == storedId && SameName(m_Tools[k].GetUniqueString(), name.c_str())) {
+                at = k;
+                break;
+            }
+        }
+    for (size_t k = at; k < m_Tools.size(); ++k)
+        if (!m_Tools[k].IsValid() && m_Tools[k].TempType() == type) {
+            m_Tools[k].m_Ptr.Share(tool.m_Ptr);
+            CString told;
+            SettleToolID(m_IDGen, m_Tools, m_Unlisted, k, name, told);
+            ReportRenumberedTools(told);
+            KeepAsLoaded(m_Tools[k], name, StreamBytes(name), fellBack, SWritten());
+            break;
+        }
 }
 
 void CTools::AddTool(CTool& tool)
@@ -1546,16 +1573,8 @@ bool CTools::WriteFile(const CString& tmpPath, bool& grew)
     // The project as it is on disk: elements outside "Tools" and the streams
     // of tools without an item come from it unchanged.
     CStorage target, targetTools, targetFull;
-    if (FileExists(m_strFileName)) {
-        if (!target.OpenFile(m_strFileName)) {
-            // Damaged since it was loaded: said as the load says it.
-            const CString damage = CStorage::ReadDamage();
-            return Fail(damage.IsEmpty() ? CStream::ReadErrorText
-                                         : (CString(CStream::ReadErrorText) + "\n原因：" + damage).c_str());
-        }
-        if (target.IsStorage(kTools) && targetTools.Open(kTools, target) && targetTools.IsStorage(kFull))
-            targetFull.Open(kFull, targetTools);
-    }
+    if (!OpenSaveTarget(target, targetTools, targetFull))
+        return false;
     // The temporary file is renamed over the project: it takes the project's
     // mode (a new project gets the user's default).
     CStorage file;
@@ -1567,12 +1586,55 @@ bool CTools::WriteFile(const CString& tmpPath, bool& grew)
     }
     CStream::m_OpenFlags = static_cast<CStream::OpenFlags>(2);
 
+    CStorage tools, full;
+    std::vector<CString> names;
+    names.reserve(m_Tools.size());
+    for (const CTool& tool : m_Tools)
+        names.push_back(tool.GetUniqueString());
+    if (!WriteListAndOthers(target, targetTools, targetFull, file, tools, full, names) ||
+        !CarryKeptStreams(full, names) || !WriteToolRecords(full, targetFull, names))
+        return false;
+    if (m_Tools.size() != names.size()) {
+        grew = true;
+        return Fail(CStream::WriteErrorText);
+    }
+    full.Release();
+    tools.Release();
+
+    if (!file.Commit())
+        return Fail(CStream::WriteErrorText);
+    return true;
+}
+
+// Opens the project file a save replaces, when there is one, with its
+// "Tools" and "Tools.Full" where it has them; false (Fail saying why) when
+// it has been damaged since it was loaded.
+bool CTools::OpenSaveTarget(CStorage& target, CStorage& targetTools, CStorage& targetFull)
+{
+    if (!FileExists(m_strFileName))
+        return true;
+    if (!target.OpenFile(m_strFileName)) {
+        // Damaged since it was loaded: said as the load says it.
+        const CString damage = CStorage::ReadDamage();
+        return Fail(damage.IsEmpty() ? CStream::ReadErrorText
+                                     : (CString(CStream::ReadErrorText) + "\n原因：" + damage).c_str());
+    }
+    if (target.IsStorage(kTools) && targetTools.Open(kTools, target) && targetTools.IsStorage(kFull))
+        targetFull.Open(kFull, targetTools);
+    return true;
+}
+
+// The elements the save takes from the file it replaces (all but "Tools",
+// and in it all but the list and the tools' data; the storages inside
+// "Tools.Full"), and the tool list (names: each listed tool's stream)
+// between them; "Tools" and "Tools.Full" of the new file into tools and full.
+bool CTools::WriteListAndOthers(const CStorage& target, const CStorage& targetTools, const CStorage& targetFull,
+                                CStorage& file, CStorage& tools, CStorage& full, const std::vector<CString>& names)
+{
     if (target.IsAttached())
         for (const CStorageElement& e : target.EnumElements())
             if (!SameName(e.m_strName, kTools) && !target.CopyElementTo(e.m_strName, file))
                 return Fail(CStream::WriteErrorText);
-
-    CStorage tools;
     if (!tools.Create(kTools, file))
         return Fail(CStream::WriteErrorText);
     if (targetTools.IsAttached())
@@ -1580,11 +1642,6 @@ bool CTools::WriteFile(const CString& tmpPath, bool& grew)
             if (!SameName(e.m_strName, kBasic) && !SameName(e.m_strName, kFull) &&
                 !targetTools.CopyElementTo(e.m_strName, tools))
                 return Fail(CStream::WriteErrorText);
-
-    std::vector<CString> names;
-    names.reserve(m_Tools.size());
-    for (const CTool& tool : m_Tools)
-        names.push_back(tool.GetUniqueString());
 
     CStream basic;
     if (!basic.Create(kBasic, tools))
@@ -1599,19 +1656,22 @@ bool CTools::WriteFile(const CString& tmpPath, bool& grew)
     }
     basic.Release();
 
-    CStorage full;
     if (!full.Create(kFull, tools))
         return Fail(CStream::WriteErrorText);
     if (targetFull.IsAttached())
         for (const CStorageElement& e : targetFull.EnumElements())
             if (e.m_bStorage && !targetFull.CopyElementTo(e.m_strName, full))
                 return Fail(CStream::WriteErrorText);
+    return true;
+}
 
-    // Tools without an item, and streams no listed tool named, keep their
-    // streams byte for byte, as the load read them: saved under the name of
-    // another project, the file replaced may hold a stream of the same name
-    // that belongs to that project. A record whose stream the file lacked has
-    // nothing to keep; one that the save cannot write fails it by name.
+// Tools without an item, and streams no listed tool named, keep their
+// streams byte for byte, as the load read them: saved under the name of
+// another project, the file replaced may hold a stream of the same name
+// that belongs to that project. A record whose stream the file lacked has
+// nothing to keep; one that the save cannot write fails it by name.
+bool CTools::CarryKeptStreams(const CStorage& full, const std::vector<CString>& names)
+{
     auto carry = [&](const CString& name) {
         const auto kept = m_Kept.find(NameKey(name));
         if (kept == m_Kept.end())
@@ -1631,9 +1691,14 @@ bool CTools::WriteFile(const CString& tmpPath, bool& grew)
     for (const CString& name : m_Unlisted)
         if (!listed.Has(name) && !carry(name))
             return false;
-    // Each record is written into one stream in memory, used again for the
-    // next, and goes into its stream of the file in one piece: the file's
-    // stream takes its room once instead of growing with the record.
+    return true;
+}
+
+// Each record is written into one stream in memory, used again for the
+// next, and goes into its stream of the file in one piece: the file's
+// stream takes its room once instead of growing with the record.
+bool CTools::WriteToolRecords(const CStorage& full, const CStorage& targetFull, const std::vector<CString>& names)
+{
     CStream record = CStream::CreateMemory();
     for (size_t i = 0; i < names.size(); ++i) {
         // Its own holder: the item may add a tool to the list meanwhile.
@@ -1654,26 +1719,12 @@ bool CTools::WriteFile(const CString& tmpPath, bool& grew)
             failure = CStream::WriteErrorText;
         }
         SAsLoaded* const kept = AsLoaded(tool, names[i]);
-        CStream stream;
         if (failure) {
-            const CString refused = TakeRefusedReal();
-            m_strUnsaved += "\n工具：" + CToolRegister::Inst().GetStr(tool.GetType()) + "\n数据流：" +
-                            ShownName(names[i]) + "\n原因：" + (refused.IsEmpty() ? CString(failure) : refused);
-            if (kept) {
-                m_strUnsaved += "\n项目文件中保留该工具载入时的数据。";
-                if (!stream.Create(names[i], full))
-                    return Fail(CStream::WriteErrorText);
-                stream.Write(kept->read.data(), kept->read.size());
-            } else if (m_strFileName == m_strOwnFile && targetFull.IsAttached() && targetFull.IsStream(names[i])) {
-                // Saved before into this very file: what it holds stays.
-                m_strUnsaved += "\n项目文件中保留该工具上次保存的数据。";
-                if (!targetFull.CopyElementTo(names[i], full))
-                    return Fail(CStream::WriteErrorText);
-            } else {
-                m_strUnsaved += "\n项目文件中没有该工具的数据。";
-            }
+            if (!KeepUnwrittenTool(tool, names[i], failure, kept, full, targetFull))
+                return false;
             continue;
         }
+        CStream stream;
         if (!stream.Create(names[i], full))
             return Fail(CStream::WriteErrorText);
         // A tool that writes what it wrote when it was loaded is written back
@@ -1686,14 +1737,30 @@ bool CTools::WriteFile(const CString& tmpPath, bool& grew)
         }
         stream.WriteBytesOf(record);
     }
-    if (m_Tools.size() != names.size()) {
-        grew = true;
-        return Fail(CStream::WriteErrorText);
-    }
-    full.Release();
-    tools.Release();
+    return true;
+}
 
-    if (!file.Commit())
-        return Fail(CStream::WriteErrorText);
+// A tool whose record failed (`failure`) is named with why, and keeps the
+// data it was loaded with, else what this very file held of it.
+bool CTools::KeepUnwrittenTool(const CTool& tool, const CString& name, const char* failure, const SAsLoaded* kept,
+                               const CStorage& full, const CStorage& targetFull)
+{
+    const CString refused = TakeRefusedReal();
+    m_strUnsaved += "\n工具：" + CToolRegister::Inst().GetStr(tool.GetType()) + "\n数据流：" + ShownName(name) +
+                    "\n原因：" + (refused.IsEmpty() ? CString(failure) : refused);
+    CStream stream;
+    if (kept) {
+        m_strUnsaved += "\n项目文件中保留该工具载入时的数据。";
+        if (!stream.Create(name, full))
+            return Fail(CStream::WriteErrorText);
+        stream.Write(kept->read.data(), kept->read.size());
+    } else if (m_strFileName == m_strOwnFile && targetFull.IsAttached() && targetFull.IsStream(name)) {
+        // Saved before into this very file: what it holds stays.
+        m_strUnsaved += "\n项目文件中保留该工具上次保存的数据。";
+        if (!targetFull.CopyElementTo(name, full))
+            return Fail(CStream::WriteErrorText);
+    } else {
+        m_strUnsaved += "\n项目文件中没有该工具的数据。";
+    }
     return true;
 }

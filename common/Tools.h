@@ -15,6 +15,7 @@
 // not know) stay in the list without an item and keep their streams unchanged.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -129,6 +130,16 @@ private:
     // and the item may hold part of the data. Never throws. Loaded, what the
     // tool writes of its data goes to `written` when given.
     ELoad LoadTool(CTool& tool, const CString& name, CString& error, SWritten* written = nullptr);
+    // GetTool's steps for a library the project lists without an item yet
+    // (see Tools.cpp); newId draws the identifier of a library that joins
+    // the project anew.
+    void LoadStoredLibrary(CTool& tool, int32_t type, const std::function<int64_t()>& newId);
+    ELoad LoadLibraryFromOtherRecord(CTool& tool, int32_t type, ELoad loaded, CString& name, int64_t& storedId,
+                                     CString& error);
+    ELoad LoadLibraryFromUnlisted(CTool& tool, int32_t type, int64_t storedId, CString& name);
+    void LibraryFallsBack(CTool& tool, int32_t type, ELoad loaded, const CString& name, int64_t& storedId,
+                          CString error, const std::function<int64_t()>& newId);
+    void PlaceStoredLibrary(const CTool& tool, int32_t type, int64_t storedId, const CString& name, bool fellBack);
     // Load's steps, in its order (see Tools.cpp); SLoad is what they gather.
     struct SLoad;
     void ReadProjectFile(const CString& path, SLoad& load);
@@ -163,6 +174,15 @@ private:
     const std::vector<uint8_t>* LoadedStream(const CString& name) const;
     // grew: a tool was added to the list while it was written.
     bool WriteFile(const CString& tmpPath, bool& grew);
+    // WriteFile's steps (see Tools.cpp).
+    bool OpenSaveTarget(CStorage& target, CStorage& targetTools, CStorage& targetFull);
+    bool WriteListAndOthers(const CStorage& target, const CStorage& targetTools, const CStorage& targetFull,
+                            CStorage& file, CStorage& tools, CStorage& full, const std::vector<CString>& names);
+    bool CarryKeptStreams(const CStorage& full, const std::vector<CString>& names);
+    bool WriteToolRecords(const CStorage& full, const CStorage& targetFull, const std::vector<CString>& names);
+    struct SAsLoaded;
+    bool KeepUnwrittenTool(const CTool& tool, const CString& name, const char* failure, const SAsLoaded* kept,
+                           const CStorage& full, const CStorage& targetFull);
     // The name in the file of the listed stream `name` (see m_StreamFrom).
     CString InFile(const CString& name) const;
     // The bytes of the stream of "Tools.Full" as read (while Load runs) or

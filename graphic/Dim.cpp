@@ -17,6 +17,143 @@
 
 namespace {
 constexpr double kQuarterPi = 0.785398163397425;
+
+// The extension lines from the measured points to the dimension line: each
+// starts the style's gap off its point and runs the style's overshoot past
+// the line. The feet on the line come back.
+void PlaceDimExtensions(CDimStyle& style, double F, const CLine& line, const CPt2D* const pts[2], CGEle* const ext[2],
+                        CPt2D foot[2]) {
+    const double prec = CReal::GetPrecision();
+    for (int i = 0; i < 2; ++i) {
+        const CPt2D& p = *pts[i];
+        CPt2D q = line.GetOnPerPt(p);
+        CLine e(p, q);
+        double t = e.GetLength().toD();
+        if (t > prec) {
+            double gap = style.GetEdgeLineOffset().toD() * F;
+            if (t - gap > prec) {
+                e.SetStPt(e.GetPtwithRatio1(CReal(gap / t)));
+                t -= gap;
+            }
+            e.SetEdPt(e.GetPtwithRatio2(CReal(-(style.GetEdgeLineOut().toD() * F) / t)));
+        }
+        ext[i]->SetStEdPt(e.GetStPt(), e.GetEdPt());
+        foot[i] = q;
+    }
+}
+
+// The dimension line over the feet, past each by the style's overshoot and
+// drawn from its lesser end (the feet swapped with it), and a tick through
+// each foot at 45°, 0.5 wide. Gives the ticks' half length.
+double PlaceDimLineAndTicks(CDimStyle& style, double F, CGEle* dimLine, CGEle* const tick[2], CPt2D foot[2]) {
+    CLine feet(foot[0], foot[1]);
+    const double out = style.GetBaseLineOut().toD() * F;
+    CLine dl(feet.GetPtwithLen1(CReal(-out)), feet.GetPtwithLen2(CReal(-out)));
+    if (dl.GetEdPt() < dl.GetStPt()) {
+        dl = CLine(dl.GetEdPt(), dl.GetStPt());
+        std::swap(foot[0], foot[1]);
+    }
+    dimLine->SetStEdPt(dl.GetStPt(), dl.GetEdPt());
+
+    const double b = dl.GetAngle().toD() + kQuarterPi;
+    const double h = style.GetObliqueLen().toD() * F / 2.0;
+    for (int i = 0; i < 2; ++i) {
+        tick[i]->SetStEdPt(foot[i].GetPt(CReal(b), CReal(h)), foot[i].GetPt(CReal(b + PI), CReal(h)));
+        tick[i]->SetLineWidth(2, CReal(0.5));
+    }
+    return h;
+}
+
+// The dimension's text: its own, or the measured length (along x, along y
+// or aligned, by its kind) in the style's unit and digits.
+CString DimTextOf(const CDim& dim, CDimStyle& style, const CPt2D foot[2]) {
+    if (!dim.GetIsAutoText()) return dim.GetText();
+    double len = 0.0;
+    if (dim.GetDimType() == 1)
+        len = std::fabs(foot[0].x.toD() - foot[1].x.toD());
+    else if (dim.GetDimType() == 2)
+        len = std::fabs(foot[0].y.toD() - foot[1].y.toD());
+    else if (dim.GetDimType() == 0)
+        len = foot[0].GetDist(foot[1]).toD();
+    double v = len * style.GetPropA().toD();
+    if (style.GetPrecision() < 0) return SymbolChildren::Format("%g", v);
+    CString fmt;
+    fmt.Format("%%.%df", style.GetPrecision());
+    return SymbolChildren::Format(fmt.GetString(), v);
+}
+
+// Where the text stands, as a position code: the dimension's own, its
+// adjusted one where an auto-placed text is longer than the feet are apart,
+// or -6 (above the line) for a hanging text that would run into what it
+// measures. A text too long for its feet hangs below the line; when the
+// measured points stand below too, it must end where the extension lines
+// begin (a lip's text at the least height a small view keeps), so it stands
+// above the line instead, clear of the ticks, when nothing measured stands
+// there.
+int DimTextPlace(const CDim& dim, CDimStyle& style, double F, const CPt2D* const pts[2], const CPt2D foot[2],
+                 const CReal& along, double textLength, double textHeight, double reach) {
+    const double prec = CReal::GetPrecision();
+    int c = dim.GetTextPos();
+    const double dist = foot[0].GetDist(foot[1]).toD();
+    if (c == 14 && dim.GetIsAutoPosText() && textLength - dist > prec) c = dim.GetTextAdjustPos();
+    if (!(dim.GetIsAutoPosText() && c == 6)) return c;
+    const double gap = style.GetEdgeLineOffset().toD() * F;
+    const double nx = -std::sin(along.toD()), ny = std::cos(along.toD());
+    auto roomOn = [&](double side) {
+        double room = HUGE_VAL;
+        for (int i = 0; i < 2; ++i) {
+            const CPt2D* p = pts[i];
+            const double off = side * ((p->x - foot[0].x).toD() * nx + (p->y - foot[0].y).toD() * ny);
+            if (off > prec) room = std::min(room, off - gap);
+        }
+        return room;
+    };
+    const double hanging = reach + textHeight;
+    if (roomOn(-1.0) < hanging && roomOn(1.0) >= hanging) c = -6;
+    return c;
+}
+
+// Places the text by its position code: centred on the line (14), hanging
+// below the ticks' ends (6) or standing above them (-6), or beyond an end
+// of the line, one text unit out (0, 8 at the first foot; 2, 10 at the
+// second).
+void PlaceDimText(CText* text, int c, const CPt2D foot[2], const CReal& along, double reach, double F) {
+    const double d = 1.0 * F;
+    CLine s(foot[0], foot[1]);
+    switch (c) {
+    case 14:
+        text->SetPt(s.GetMidPt());
+        text->SetTextAlign(14);
+        break;
+    case 6:
+        // Under the line the ticks reach into the text's top: it hangs
+        // below their ends.
+        text->SetPt(s.GetMidPt().GetPt(along - CReal(HALF_PI), CReal(reach)));
+        text->SetTextAlign(6);
+        break;
+    case -6:
+        text->SetPt(s.GetMidPt().GetPt(along + CReal(HALF_PI), CReal(reach)));
+        text->SetTextAlign(14);
+        break;
+    case 0:
+        text->SetPt(s.GetPtwithLen1(CReal(-d)));
+        text->SetTextAlign(2);
+        break;
+    case 8:
+        text->SetPt(s.GetPtwithLen1(CReal(-d)));
+        text->SetTextAlign(10);
+        break;
+    case 2:
+        text->SetPt(s.GetPtwithLen2(CReal(-d)));
+        text->SetTextAlign(0);
+        break;
+    case 10:
+        text->SetPt(s.GetPtwithLen2(CReal(-d)));
+        text->SetTextAlign(8);
+        break;
+    default: break;
+    }
+}
 } // namespace
 
 QD_IMPLEMENT_OBJ(CDim)
@@ -167,8 +304,6 @@ void CDim::GenBlock() {
     auto* text = static_cast<CText*>(GetAt(5));
 
     const double F = g->GetMinTextProp().toD() * g->GetDrawProp().toD();
-    const double prec = CReal::GetPrecision();
-
     double a = 0.0;
     if (m_DimType == 2)
         a = HALF_PI;
@@ -179,128 +314,22 @@ void CDim::GenBlock() {
 
     CPt2D foot[2];
     const CPt2D* pts[2] = {&m_Pt1, &m_Pt2};
-    for (int i = 0; i < 2; ++i) {
-        const CPt2D& p = *pts[i];
-        CPt2D q = line.GetOnPerPt(p);
-        CLine e(p, q);
-        double t = e.GetLength().toD();
-        if (t > prec) {
-            double gap = style->GetEdgeLineOffset().toD() * F;
-            if (t - gap > prec) {
-                e.SetStPt(e.GetPtwithRatio1(CReal(gap / t)));
-                t -= gap;
-            }
-            e.SetEdPt(e.GetPtwithRatio2(CReal(-(style->GetEdgeLineOut().toD() * F) / t)));
-        }
-        ext[i]->SetStEdPt(e.GetStPt(), e.GetEdPt());
-        foot[i] = q;
-    }
-
-    CLine feet(foot[0], foot[1]);
-    const double out = style->GetBaseLineOut().toD() * F;
-    CLine dl(feet.GetPtwithLen1(CReal(-out)), feet.GetPtwithLen2(CReal(-out)));
-    if (dl.GetEdPt() < dl.GetStPt()) {
-        dl = CLine(dl.GetEdPt(), dl.GetStPt());
-        std::swap(foot[0], foot[1]);
-    }
-    dimLine->SetStEdPt(dl.GetStPt(), dl.GetEdPt());
-
-    const double b = dl.GetAngle().toD() + kQuarterPi;
-    const double h = style->GetObliqueLen().toD() * F / 2.0;
-    for (int i = 0; i < 2; ++i) {
-        tick[i]->SetStEdPt(foot[i].GetPt(CReal(b), CReal(h)), foot[i].GetPt(CReal(b + PI), CReal(h)));
-        tick[i]->SetLineWidth(2, CReal(0.5));
-    }
+    PlaceDimExtensions(*style, F, line, pts, ext, foot);
+    const double h = PlaceDimLineAndTicks(*style, F, dimLine, tick, foot);
 
     text->SetTextStyle(style->GetTextStyle());
-    CString str = m_Text;
-    if (m_bAutoText) {
-        double len = 0.0;
-        if (m_DimType == 1)
-            len = std::fabs(foot[0].x.toD() - foot[1].x.toD());
-        else if (m_DimType == 2)
-            len = std::fabs(foot[0].y.toD() - foot[1].y.toD());
-        else if (m_DimType == 0)
-            len = foot[0].GetDist(foot[1]).toD();
-        double v = len * style->GetPropA().toD();
-        if (style->GetPrecision() < 0) {
-            str = SymbolChildren::Format("%g", v);
-        } else {
-            CString fmt;
-            fmt.Format("%%.%df", style->GetPrecision());
-            str = SymbolChildren::Format(fmt.GetString(), v);
-        }
-    }
-    text->SetText(str);
+    text->SetText(DimTextOf(*this, *style, foot));
     // Whether the text fits between the feet is a matter of its length along
     // the dimension line, so it is measured unturned.
     text->SetAngle(CReal(0.0));
     const CRt2D unturned = text->GetRt2D();
-    const double textLength = unturned.Width().toD(), textHeight = unturned.Height().toD();
     const CReal along = foot[0].GetAngle(foot[1]);
     text->SetAngle(along);
-
-    int c = m_TextPos;
-    const double dist = foot[0].GetDist(foot[1]).toD();
-    if (c == 14 && m_bAutoPosText && textLength - dist > prec) c = m_TextAdjustPos;
-
     // Ticks reach this far off the line on either side.
     const double reach = h * std::sqrt(0.5);
-    // A text too long for its feet hangs below the line. When the measured
-    // points stand below too, it must end where the extension lines begin,
-    // or it runs into what it measures (a lip's text at the least height a
-    // small view keeps): it stands above the line instead, clear of the
-    // ticks, when nothing measured stands there.
-    if (m_bAutoPosText && c == 6) {
-        const double gap = style->GetEdgeLineOffset().toD() * F;
-        const double nx = -std::sin(along.toD()), ny = std::cos(along.toD());
-        auto roomOn = [&](double side) {
-            double room = HUGE_VAL;
-            for (const CPt2D* p : pts) {
-                const double off = side * ((p->x - foot[0].x).toD() * nx + (p->y - foot[0].y).toD() * ny);
-                if (off > prec) room = std::min(room, off - gap);
-            }
-            return room;
-        };
-        const double hanging = reach + textHeight;
-        if (roomOn(-1.0) < hanging && roomOn(1.0) >= hanging) c = -6;
-    }
-
-    const double d = 1.0 * F;
-    CLine s(foot[0], foot[1]);
-    switch (c) {
-    case 14:
-        text->SetPt(s.GetMidPt());
-        text->SetTextAlign(14);
-        break;
-    case 6:
-        // Under the line the ticks reach into the text's top: it hangs
-        // below their ends.
-        text->SetPt(s.GetMidPt().GetPt(along - CReal(HALF_PI), CReal(reach)));
-        text->SetTextAlign(6);
-        break;
-    case -6:
-        text->SetPt(s.GetMidPt().GetPt(along + CReal(HALF_PI), CReal(reach)));
-        text->SetTextAlign(14);
-        break;
-    case 0:
-        text->SetPt(s.GetPtwithLen1(CReal(-d)));
-        text->SetTextAlign(2);
-        break;
-    case 8:
-        text->SetPt(s.GetPtwithLen1(CReal(-d)));
-        text->SetTextAlign(10);
-        break;
-    case 2:
-        text->SetPt(s.GetPtwithLen2(CReal(-d)));
-        text->SetTextAlign(0);
-        break;
-    case 10:
-        text->SetPt(s.GetPtwithLen2(CReal(-d)));
-        text->SetTextAlign(8);
-        break;
-    default: break;
-    }
+    const int c =
+        DimTextPlace(*this, *style, F, pts, foot, along, unturned.Width().toD(), unturned.Height().toD(), reach);
+    PlaceDimText(text, c, foot, along, reach, F);
 }
 
 void CDim::Save(CStream& ar) {

@@ -121,94 +121,95 @@ CVec3D ToMember(double X, double Y, double Z)
     return CVec3D(X, Z, -Y);
 }
 
-} // namespace
+// A result file of the engine, with the name a missing or broken one is
+// reported by.
+struct SEngineFile {
+    const char* suffix;
+    const char* desc;
+    CString text;
+};
 
-bool CMem::ProcessReadResult(CString& msg)
+// Reads both files whole once both are found: a run that left one out says
+// which before anything is read.
+bool ReadEngineFiles(const CString& folder, SEngineFile (&files)[2], CString& msg)
 {
-    if (!m_pFEData)
-        ResetFEData();
-    CFEData& data = *m_pFEData;
-    struct File {
-        const char* suffix;
-        const char* desc;
-        CString text;
-    } files[2] = {{"Sol", "静力位移", CString()}, {"F1T", "静力杆端力文件", CString()}};
-    for (File& f : files) {
-        if (!Exists(data.GetPath() + "Common." + f.suffix)) {
+    for (SEngineFile& f : files) {
+        if (!Exists(folder + "Common." + f.suffix)) {
             msg = CString(f.desc) + "文件没有找到，无法读取计算结果！";
             return false;
         }
     }
-    for (File& f : files) {
-        if (!ReadResultFile(data.GetPath() + "Common." + f.suffix, f.text)) {
+    for (SEngineFile& f : files) {
+        if (!ReadResultFile(folder + "Common." + f.suffix, f.text)) {
             msg = CString(f.desc) + "文件读取有误，无法读取计算结果！";
             return false;
         }
     }
+    return true;
+}
 
-    CPList<CNode> nodes;
-    GetNodes(nodes);
-    nodes.EnableIndex(false);
+// The load cases' identifiers in the library's order, the order the engine
+// writes its results in.
+std::vector<int64_t> ResultCaseIDs()
+{
     std::vector<int64_t> cases;
     if (const CLCLib* lib = GetLibData<CLCLib>(QD_TOOL_LCLIB))
         for (auto it = lib->GetBLCBegin(); it != lib->GetBLCEnd(); ++it)
             cases.push_back(*it ? (*it)->GetID() : 0);
+    return cases;
+}
 
-    // Read everything first: a file that does not hold what the model needs
-    // leaves the store as it was.
-    const CString badSol = CString("静力位移") + "文件读取有误，无法读取计算结果！";
-    const CString badF1T = CString("静力杆端力文件") + "文件读取有误，无法读取计算结果！";
-    std::vector<double> disp;
-    {
-        CResultReader r(files[0].text);
-        for (size_t c = 0; c < cases.size(); ++c) {
-            long n = 0;
-            if (!r.ReadInt(n)) {
-                msg = badSol;
+// The six displacements of every node in every case, in the file's order;
+// false where a value is missing or will not parse.
+bool ParseNodeDisplacements(const CString& text, size_t caseCount, size_t nodeCount, std::vector<double>& disp)
+{
+    CResultReader r(text);
+    for (size_t c = 0; c < caseCount; ++c) {
+        long n = 0;
+        if (!r.ReadInt(n))
+            return false;
+        for (size_t k = 0; k < nodeCount; ++k) {
+            double v[6];
+            bool ok = r.ReadInt(n);
+            for (int i = 0; i < 6 && ok; ++i)
+                ok = r.ReadReal(v[i]);
+            if (!ok)
                 return false;
-            }
-            for (size_t k = 0; k < nodes.size(); ++k) {
-                double v[6];
-                bool ok = r.ReadInt(n);
-                for (int i = 0; i < 6 && ok; ++i)
-                    ok = r.ReadReal(v[i]);
-                if (!ok) {
-                    msg = badSol;
-                    return false;
-                }
-                disp.insert(disp.end(), v, v + 6);
-            }
+            disp.insert(disp.end(), v, v + 6);
         }
     }
-    CPList<CELine> lines;
-    GetELines(lines);
-    lines.EnableIndex(false);
-    std::vector<double> forces;
-    {
-        CResultReader r(files[1].text);
-        for (size_t e = 0; e < lines.size(); ++e) {
-            long n = 0;
-            if (!r.ReadInt(n)) {
-                msg = badF1T;
+    return true;
+}
+
+// The values at both stations of every element in every case, twelve each
+// in the file's order; false where a value or a station label is missing.
+bool ParseElementEndForces(const CString& text, size_t lineCount, size_t caseCount, std::vector<double>& forces)
+{
+    CResultReader r(text);
+    for (size_t e = 0; e < lineCount; ++e) {
+        long n = 0;
+        if (!r.ReadInt(n))
+            return false;
+        for (size_t c = 0; c < caseCount; ++c) {
+            double v[12];
+            bool ok = r.ReadInt(n) && r.SkipLabel();
+            for (int i = 0; i < 6 && ok; ++i)
+                ok = r.ReadReal(v[i]);
+            ok = ok && r.SkipLabel();
+            for (int i = 6; i < 12 && ok; ++i)
+                ok = r.ReadReal(v[i]);
+            if (!ok)
                 return false;
-            }
-            for (size_t c = 0; c < cases.size(); ++c) {
-                double v[12];
-                bool ok = r.ReadInt(n) && r.SkipLabel();
-                for (int i = 0; i < 6 && ok; ++i)
-                    ok = r.ReadReal(v[i]);
-                ok = ok && r.SkipLabel();
-                for (int i = 6; i < 12 && ok; ++i)
-                    ok = r.ReadReal(v[i]);
-                if (!ok) {
-                    msg = badF1T;
-                    return false;
-                }
-                forces.insert(forces.end(), v, v + 12);
-            }
+            forces.insert(forces.end(), v, v + 12);
         }
     }
+    return true;
+}
 
+// Stores the displacements in the member's axes, in mm and rad.
+void StoreNodeDisplacements(CFEData& data, const CPList<CNode>& nodes, const std::vector<int64_t>& cases,
+                            const std::vector<double>& disp)
+{
     size_t at = 0;
     for (size_t c = 0; c < cases.size(); ++c) {
         for (CNode* node : nodes) {
@@ -219,62 +220,122 @@ bool CMem::ProcessReadResult(CString& msg)
             data.GetNodeDisp(node->GetID(), cases[c]) = CD6(t.x, t.y, t.z, r.x, r.y, r.z);
         }
     }
-    at = 0;
-    for (CELine* line : lines) {
-        // The engine's local axes of the element as written, and the
-        // element's own.
-        const CPt3D a = line->GetNode1()->GetPt(), b = line->GetNode2()->GetPt();
+}
+
+// The engine's local axes of an element as written and the element's own:
+// the file's values are in the one, the store's in the other.
+struct SElementAxes {
+    double model[3][3];
+    CVec3D own[3];
+
+    explicit SElementAxes(const CELine& line)
+    {
+        const CPt3D a = line.GetNode1()->GetPt(), b = line.GetNode2()->GetPt();
         const double p1[3] = {a.x.toD() / 1000.0, 0.0, a.y.toD() / 1000.0};
         const double p2[3] = {b.x.toD() / 1000.0, 0.0, b.y.toD() / 1000.0};
-        double model[3][3];
-        ModelElementAxes(p1, p2, line->GetBeta().toD() + M_PI / 2.0, model);
-        const CCoord own = line->GetCoord();
-        const CVec3D ownAxes[3] = {own.GetVecX(), own.GetVecY(), own.GetVecZ()};
-        auto toOwn = [&](const double* v, double scale, double out[3]) {
-            double g[3] = {0, 0, 0};
-            for (int i = 0; i < 3; ++i)
-                for (int k = 0; k < 3; ++k)
-                    g[k] += v[i] * model[i][k];
-            const CVec3D m = ToMember(g[0], g[1], g[2]);
-            for (int i = 0; i < 3; ++i)
-                out[i] = (m * ownAxes[i]).toD() * scale;
-        };
+        ModelElementAxes(p1, p2, line.GetBeta().toD() + M_PI / 2.0, model);
+        const CCoord c = line.GetCoord();
+        own[0] = c.GetVecX();
+        own[1] = c.GetVecY();
+        own[2] = c.GetVecZ();
+    }
+    // A vector of the engine's axes in the element's own, scaled.
+    void ToOwn(const double* v, double scale, double out[3]) const
+    {
+        double g[3] = {0, 0, 0};
+        for (int i = 0; i < 3; ++i)
+            for (int k = 0; k < 3; ++k)
+                g[k] += v[i] * model[i][k];
+        const CVec3D m = ToMember(g[0], g[1], g[2]);
+        for (int i = 0; i < 3; ++i)
+            out[i] = (m * own[i]).toD() * scale;
+    }
+};
+
+// The forces on the element's ends from its end displacements, in N and
+// N·mm. The file holds them as sections see them: station 0 the end-1
+// values negated, station L the end-1 axial force, shears and torque again
+// and the end-2 moments.
+void ElementEndForces(const SElementAxes& axes, const double* v, double k1[6], double k2[6])
+{
+    double s0[6], sL[6];
+    axes.ToOwn(v, 1000.0, s0);
+    axes.ToOwn(v + 3, 1e6, s0 + 3);
+    axes.ToOwn(v + 6, 1000.0, sL);
+    axes.ToOwn(v + 9, 1e6, sL + 3);
+    for (int i = 0; i < 6; ++i)
+        k1[i] = -s0[i];
+    for (int i = 0; i < 4; ++i)
+        k2[i] = -k1[i];
+    k2[4] = sL[4];
+    k2[5] = sL[5];
+}
+
+// Stores a member end force: the element's end force less the equivalent
+// end force of the element's own loads.
+void StoreMemberEndForce(CFEData& data, int64_t endID, int64_t caseID, const double k[6])
+{
+    CD6 eq;
+    const auto row = data.GetEqEndFTable().find(endID);
+    if (row != data.GetEqEndFTable().end()) {
+        const auto cell = row->second.find(caseID);
+        if (cell != row->second.end())
+            eq = cell->second;
+    }
+    data.GetEndIF(endID, caseID) = CD6(k[0] - eq[0].toD(), k[1] - eq[1].toD(), k[2] - eq[2].toD(), k[3] - eq[3].toD(),
+                                       k[4] - eq[4].toD(), k[5] - eq[5].toD());
+}
+
+// Stores the end forces of every element in every case.
+void StoreElementEndForces(CFEData& data, const CPList<CELine>& lines, const std::vector<int64_t>& cases,
+                           const std::vector<double>& forces)
+{
+    size_t at = 0;
+    for (CELine* line : lines) {
+        const SElementAxes axes(*line);
         for (size_t c = 0; c < cases.size(); ++c) {
-            const double* v = &forces[at];
-            at += 12;
-            // The file holds the element's forces from its end displacements
-            // as sections see them: station 0 the end-1 values negated,
-            // station L the end-1 axial force, shears and torque again and
-            // the end-2 moments.
-            double s0[6], sL[6];
-            toOwn(v, 1000.0, s0);
-            toOwn(v + 3, 1e6, s0 + 3);
-            toOwn(v + 6, 1000.0, sL);
-            toOwn(v + 9, 1e6, sL + 3);
             double k1[6], k2[6];
-            for (int i = 0; i < 6; ++i)
-                k1[i] = -s0[i];
-            for (int i = 0; i < 4; ++i)
-                k2[i] = -k1[i];
-            k2[4] = sL[4];
-            k2[5] = sL[5];
-            // Member end forces: those forces less the equivalent end
-            // forces of the element's own loads.
-            CEnd* ends[2] = {line->GetEnd1(), line->GetEnd2()};
-            const double* k[2] = {k1, k2};
-            for (int e = 0; e < 2; ++e) {
-                CD6 eq;
-                const auto row = data.GetEqEndFTable().find(ends[e]->GetID());
-                if (row != data.GetEqEndFTable().end()) {
-                    const auto cell = row->second.find(cases[c]);
-                    if (cell != row->second.end())
-                        eq = cell->second;
-                }
-                data.GetEndIF(ends[e]->GetID(), cases[c]) =
-                    CD6(k[e][0] - eq[0].toD(), k[e][1] - eq[1].toD(), k[e][2] - eq[2].toD(), k[e][3] - eq[3].toD(),
-                        k[e][4] - eq[4].toD(), k[e][5] - eq[5].toD());
-            }
+            ElementEndForces(axes, &forces[at], k1, k2);
+            at += 12;
+            StoreMemberEndForce(data, line->GetEnd1()->GetID(), cases[c], k1);
+            StoreMemberEndForce(data, line->GetEnd2()->GetID(), cases[c], k2);
         }
     }
+}
+
+} // namespace
+
+bool CMem::ProcessReadResult(CString& msg)
+{
+    if (!m_pFEData)
+        ResetFEData();
+    CFEData& data = *m_pFEData;
+    SEngineFile files[2] = {{"Sol", "静力位移", CString()}, {"F1T", "静力杆端力文件", CString()}};
+    if (!ReadEngineFiles(data.GetPath(), files, msg))
+        return false;
+
+    CPList<CNode> nodes;
+    GetNodes(nodes);
+    nodes.EnableIndex(false);
+    const std::vector<int64_t> cases = ResultCaseIDs();
+
+    // Read everything first: a file that does not hold what the model needs
+    // leaves the store as it was.
+    std::vector<double> disp;
+    if (!ParseNodeDisplacements(files[0].text, cases.size(), nodes.size(), disp)) {
+        msg = CString("静力位移") + "文件读取有误，无法读取计算结果！";
+        return false;
+    }
+    CPList<CELine> lines;
+    GetELines(lines);
+    lines.EnableIndex(false);
+    std::vector<double> forces;
+    if (!ParseElementEndForces(files[1].text, lines.size(), cases.size(), forces)) {
+        msg = CString("静力杆端力文件") + "文件读取有误，无法读取计算结果！";
+        return false;
+    }
+
+    StoreNodeDisplacements(data, nodes, cases, disp);
+    StoreElementEndForces(data, lines, cases, forces);
     return true;
 }

@@ -462,36 +462,54 @@ bool ReadHere(QWidget* wnd, const SField& f)
     return w && !HiddenOnPurpose(w);
 }
 
-} // namespace
-
-std::set<int32_t> TakeFieldsIn(QWidget* wnd, const std::vector<SField>& fields, const CInputRules& own,
-                               const SFieldTake& how)
-{
-    // Everything is read first; a value that does not read keeps its own.
-    // A whole part no int holds is never put into its field: the rules see
-    // it as read, and it is refused after them.
+// What a finished entry read before the rules: the fields refused (so far
+// those that did not read, and the first of them), and the whole numbers no
+// int holds and the reals the project could not store, each held to the
+// rules as read and refused after them.
+struct SEntryRead {
     std::set<int32_t> refused;
-    // What each field held before any is taken: a value that goes back is
-    // its own, even where taking another field changed it (a count of 1
-    // clears its spacing).
-    std::vector<double> previous;
-    for (const SField& f : fields)
-        previous.push_back(f.get ? f.get() : 0.0);
     std::map<int32_t, double> unheld;
-    // A real the project could not store (1e60 mm) is held to the rules as
-    // read, so a field's own bound says why first, and is refused after them.
     std::map<int32_t, double> unstorable;
     int32_t firstUnreadable = 0;
+};
+
+// The text of a field's entry: the entry given, else its control's (a
+// choice or a check is read from its control later); false where the field
+// is not read now.
+bool EntryTextOf(QWidget* wnd, const SField& f, const SFieldTake& how, CString& text)
+{
+    if (how.entry)
+        return how.entry(f, text);
+    if (!ReadHere(wnd, f))
+        return false;
+    if (f.kind != EFieldKind::Choice && f.kind != EFieldKind::Check)
+        text = GetControlText(GetDlgItem(wnd, f.ctrl.id));
+    return true;
+}
+
+// The number an entry holds as its field reads it; false where it is none.
+// A whole part no int holds reads for a field that takes the whole part.
+bool ReadEntryNumber(QWidget* wnd, const SField& f, const SFieldTake& how, const CString& text, double& v)
+{
+    if (f.kind == EFieldKind::Real)
+        return NumberOfText(f, text, v);
+    if (f.kind == EFieldKind::Int)
+        return NumberOfText(f, text, v) && (f.wholePart || FitsInt(v));
+    if (how.entry)
+        return ScanReal(text, v, true) && FitsInt(v);
+    return ReadFieldIn(wnd, f, v);
+}
+
+// Reads every entry and takes each value that reads and can be kept; a
+// value that does not read keeps its own. A whole part no int holds is
+// never put into its field, nor a real the project could not store (1e60
+// mm): the rules see them as read, so a field's own bound says why first.
+void ReadEntries(QWidget* wnd, const std::vector<SField>& fields, const SFieldTake& how, SEntryRead& r)
+{
     for (const SField& f : fields) {
         CString text;
-        if (how.entry) {
-            if (!how.entry(f, text))
-                continue;
-        } else if (!ReadHere(wnd, f)) {
+        if (!EntryTextOf(wnd, f, how, text))
             continue;
-        } else if (f.kind != EFieldKind::Choice && f.kind != EFieldKind::Check) {
-            text = GetControlText(GetDlgItem(wnd, f.ctrl.id));
-        }
         if (f.kind == EFieldKind::Text) {
             // A text is taken as typed: no rule tests it.
             if (f.setText)
@@ -501,36 +519,32 @@ std::set<int32_t> TakeFieldsIn(QWidget* wnd, const std::vector<SField>& fields, 
         if (!f.IsValue())
             continue;
         double v = 0.0;
-        bool read = false;
-        if (f.kind == EFieldKind::Real)
-            read = NumberOfText(f, text, v);
-        else if (f.kind == EFieldKind::Int)
-            read = NumberOfText(f, text, v) && (f.wholePart || FitsInt(v));
-        else if (how.entry)
-            read = ScanReal(text, v, true) && FitsInt(v);
-        else
-            read = ReadFieldIn(wnd, f, v);
-        if (!read) {
-            refused.insert(f.ctrl.id);
-            if (!firstUnreadable)
-                firstUnreadable = f.ctrl.id;
+        if (!ReadEntryNumber(wnd, f, how, text, v)) {
+            r.refused.insert(f.ctrl.id);
+            if (!r.firstUnreadable)
+                r.firstUnreadable = f.ctrl.id;
         } else if (f.kind == EFieldKind::Int && !FitsInt(v)) {
-            unheld[f.ctrl.id] = v;
+            r.unheld[f.ctrl.id] = v;
         } else if (!StorableAsRead(f, v)) {
-            unstorable[f.ctrl.id] = v;
+            r.unstorable[f.ctrl.id] = v;
         } else {
             TakeRead(f, v);
         }
     }
-    const CInputRules rules = how.rules ? CInputRules(how.rules()) : own;
-    const FRuleValue value = [&](int32_t id, double& v) {
+}
+
+// The value a rule tests: a value held back as read, else what its field
+// shows, else one the window derives; false where the rule takes no part.
+FRuleValue EntryRuleValue(const std::vector<SField>& fields, const SFieldTake& how, const SEntryRead& r)
+{
+    return [&fields, &how, &r](int32_t id, double& v) {
         if (how.applies && !how.applies(id))
             return false;
-        if (auto it = unheld.find(id); it != unheld.end()) {
+        if (auto it = r.unheld.find(id); it != r.unheld.end()) {
             v = it->second;
             return true;
         }
-        if (auto it = unstorable.find(id); it != unstorable.end()) {
+        if (auto it = r.unstorable.find(id); it != r.unstorable.end()) {
             v = it->second;
             return true;
         }
@@ -541,19 +555,33 @@ std::set<int32_t> TakeFieldsIn(QWidget* wnd, const std::vector<SField>& fields, 
             }
         return how.derived && how.derived(id, v);
     };
+}
+
+// The first failure of an entry, in the order the reader reports them.
+struct SEntryFailure {
+    CString message;
+    int32_t focus = 0;
+};
+
+// Refuses what the rules refuse, a rule over a value the window derives
+// refusing the field it names, then the values held back; the first failure
+// is the first unreadable field, else the first broken rule, else the first
+// whole number no int holds, else the first real that cannot be stored.
+SEntryFailure RefuseByRules(const std::vector<SField>& fields, const CInputRules& rules, const FRuleValue& value,
+                            SEntryRead& r)
+{
     const SInputRule* first = rules.FirstBroken(value);
-    refused.merge(rules.Refused(value));
-    // A rule over a value the window derives refuses the field it names.
-    for (const SInputRule& r : rules.Rules())
-        if (r.FocusId() != r.field && CRuleTable({r}).FirstBroken(value))
-            refused.insert(r.FocusId());
+    r.refused.merge(rules.Refused(value));
+    for (const SInputRule& rule : rules.Rules())
+        if (rule.FocusId() != rule.field && CRuleTable({rule}).FirstBroken(value))
+            r.refused.insert(rule.FocusId());
     int32_t firstUnheld = 0;
-    for (const auto& [id, v] : unheld)
-        if (refused.insert(id).second && !firstUnheld)
+    for (const auto& [id, v] : r.unheld)
+        if (r.refused.insert(id).second && !firstUnheld)
             firstUnheld = id;
     int32_t firstUnstorable = 0;
-    for (const auto& [id, v] : unstorable)
-        if (refused.insert(id).second && !firstUnstorable)
+    for (const auto& [id, v] : r.unstorable)
+        if (r.refused.insert(id).second && !firstUnstorable)
             firstUnstorable = id;
     const auto unreadableText = [&fields](int32_t id) {
         for (const SField& f : fields)
@@ -561,64 +589,87 @@ std::set<int32_t> TakeFieldsIn(QWidget* wnd, const std::vector<SField>& fields, 
                 return UnreadableTextOf(f);
         return CString();
     };
-    CString message;
-    int32_t focus = 0;
-    if (firstUnreadable) {
-        message = unreadableText(firstUnreadable);
-        focus = firstUnreadable;
+    SEntryFailure failure;
+    if (r.firstUnreadable) {
+        failure = {unreadableText(r.firstUnreadable), r.firstUnreadable};
     } else if (first) {
-        message = first->message;
-        focus = first->FocusId();
+        failure = {first->message, first->FocusId()};
     } else if (firstUnheld) {
-        message = unreadableText(firstUnheld);
-        focus = firstUnheld;
+        failure = {unreadableText(firstUnheld), firstUnheld};
     } else if (firstUnstorable) {
         for (const SField& f : fields)
             if (f.ctrl.id == firstUnstorable)
-                message = UnstorableTextOf(f, unstorable[firstUnstorable]);
-        focus = firstUnstorable;
+                failure.message = UnstorableTextOf(f, r.unstorable[firstUnstorable]);
+        failure.focus = firstUnstorable;
     }
-    // The refused values are put back before anything is reported, so the
-    // focused control shows the value that stays, selected, and the
-    // window's own check sees what the fields keep.
-    const auto putBack = [&] {
-        for (size_t i = 0; i < fields.size(); ++i) {
-            const SField& f = fields[i];
-            if (refused.count(f.ctrl.id) && f.set) {
-                f.set(previous[i]);
-                ShowFieldIn(wnd, f);
-            }
+    return failure;
+}
+
+// Puts each refused field back to what it held before the entry, in its
+// control too.
+void PutBackRefused(QWidget* wnd, const std::vector<SField>& fields, const std::vector<double>& previous,
+                    const std::set<int32_t>& refused)
+{
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const SField& f = fields[i];
+        if (refused.count(f.ctrl.id) && f.set) {
+            f.set(previous[i]);
+            ShowFieldIn(wnd, f);
         }
-    };
-    putBack();
-    CString why;
-    int32_t at = 0;
-    if (how.more && !how.more(why, at)) {
-        // The window's own check refuses the values together: all go back.
-        if (refused.empty()) {
-            message = why;
-            focus = at;
-        }
-        refused.insert(at);
-        for (const SField& f : fields)
-            refused.insert(f.ctrl.id);
-        putBack();
     }
-    if (refused.empty())
-        return refused;
+}
+
+// Gives the first failure back and says it as the mode asks.
+void ReportEntryFailure(QWidget* wnd, const SFieldTake& how, const SEntryFailure& failure)
+{
     if (how.message)
-        *how.message = message;
+        *how.message = failure.message;
     if (how.focus)
-        *how.focus = focus;
+        *how.focus = failure.focus;
     if (how.mode == CInputRules::MODE_TEXT) {
         // Said beside the page: the focus stays where the engineer put it
         // (moving it would finish the entry of another edit).
         if (how.showText)
-            how.showText(message);
+            how.showText(failure.message);
     } else if (how.mode == CInputRules::MODE_MESSAGEBOX) {
-        CInputRules::FocusControl(wnd, focus);
-        QdMessageBox(message, MB_OK);
+        CInputRules::FocusControl(wnd, failure.focus);
+        QdMessageBox(failure.message, MB_OK);
     }
+}
+
+} // namespace
+
+std::set<int32_t> TakeFieldsIn(QWidget* wnd, const std::vector<SField>& fields, const CInputRules& own,
+                               const SFieldTake& how)
+{
+    // What each field held before any is taken: a value that goes back is
+    // its own, even where taking another field changed it (a count of 1
+    // clears its spacing).
+    std::vector<double> previous;
+    for (const SField& f : fields)
+        previous.push_back(f.get ? f.get() : 0.0);
+    SEntryRead read;
+    ReadEntries(wnd, fields, how, read);
+    const CInputRules rules = how.rules ? CInputRules(how.rules()) : own;
+    SEntryFailure failure = RefuseByRules(fields, rules, EntryRuleValue(fields, how, read), read);
+    std::set<int32_t>& refused = read.refused;
+    // The refused values are put back before anything is reported, so the
+    // focused control shows the value that stays, selected, and the
+    // window's own check sees what the fields keep.
+    PutBackRefused(wnd, fields, previous, refused);
+    CString why;
+    int32_t at = 0;
+    if (how.more && !how.more(why, at)) {
+        // The window's own check refuses the values together: all go back.
+        if (refused.empty())
+            failure = {why, at};
+        refused.insert(at);
+        for (const SField& f : fields)
+            refused.insert(f.ctrl.id);
+        PutBackRefused(wnd, fields, previous, refused);
+    }
+    if (!refused.empty())
+        ReportEntryFailure(wnd, how, failure);
     return refused;
 }
 

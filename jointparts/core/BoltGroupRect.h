@@ -160,6 +160,8 @@ private:
     // (second) carries its force along the edge's normal: its shares of Fy,
     // Fx and the moment M together.
     std::pair<bool, bool> EdgesAlongForce(const CReal& M, const CReal& Fy, const CReal& Fx) const;
+    // The automatic design's layout search, in named steps.
+    struct SLayoutSearch;
     double AutoDesign_Base(const CReal& M, const CReal& V, const CReal& H, const CReal& N, CReal& Ly, CReal& Lx,
                            bool fixLy, bool fixLx, bool spreadRows, bool spreadCols, int mode);
     bool Design(const CReal& M, const CReal& V, const CReal& H, const CReal& N, CReal& Ly, CReal& Lx, bool fixLy,

@@ -34,6 +34,12 @@ void PropertyLine(COutput& o, const char* label, int n, const char* symbol, cons
         o << endl;
 }
 
+// A plate's name as the book lists it; blank without a plate.
+CString PlateNameOf(const CPtr<CSBan>& p)
+{
+    return p ? p->GetDefaultName() : CString();
+}
+
 } // namespace
 
 // --------------------------------------------------------------- pictures
@@ -113,7 +119,30 @@ void CCraneBeamDesign::OutputHead()
     o << endl << title(1) << title << "简支吊车梁验算计算书" << endl << endl << title(0);
     CQuarvOutput::OutputHead(o);
     o << title(2) << title << " 设计资料" << endl << title(0);
+    OutputBasicInfo(o);
+    OutputCraneInfo(o);
+    OutputLoadInfo(o);
+    OutputControlInfo(o);
 
+    HeadingBreak(o, 3, "吊车梁截面信息:");
+    OutputSec(&o);
+    o << endl;
+    OutputHeadSec(&o);
+
+    HeadingBreak(o, 3, "吊车梁制动结构信息:");
+    OutputCtrl(&o);
+
+    if (m_Detail.m_Sec->GetMachineType() != SEC_MACHINE_ROLL)
+        OutputWeldInfo(o);
+    OutputRibInfo(o);
+    OutputSupportInfo(o);
+    OutputStrengths(o);
+    OutputLoad();
+}
+
+// The codes the check follows and where the beam stands.
+void CCraneBeamDesign::OutputBasicInfo(COutput& o) const
+{
     HeadingBreak(o, 3, "基本信息:");
     o << tab << "验算依据：钢结构设计规范(GB 50017-2003)" << endl;
     o << tab << "          建筑结构荷载规范(GB 50009-2001)" << endl;
@@ -125,9 +154,13 @@ void CCraneBeamDesign::OutputHead()
           : m_Detail.m_nBayType == 1 ? "吊车梁所在位置类型：端跨"
                                      : "吊车梁所在位置类型：伸缩缝跨")
       << endl;
+}
 
-    const bool same = IsTwoCraneSame();
-    const bool twoDifferent = m_Input.m_nCraneMode == 2 && !same;
+// The cranes on the beam with their pictures, a second one only where it
+// differs from the first.
+void CCraneBeamDesign::OutputCraneInfo(COutput& o)
+{
+    const bool twoDifferent = m_Input.m_nCraneMode == 2 && !IsTwoCraneSame();
     HeadingBreak(o, 3, "吊车信息:");
     o << tab
       << (twoDifferent                ? "吊车梁上有两台不同吊车同时运行"
@@ -144,7 +177,11 @@ void CCraneBeamDesign::OutputHead()
         o << endl;
         m_Input.GetCrane(1)->Output(o);
     }
+}
 
+// The load factors; the second crane's only where it differs.
+void CCraneBeamDesign::OutputLoadInfo(COutput& o) const
+{
     HeadingBreak(o, 3, "荷载信息:");
     o << tab << "吊车竖向荷载增大系数：η" << sub("v") << "=" << m_Input.m_Eta << endl;
     o << tab << "吊车荷载分项系数：γ" << sub("c") << "=" << m_Input.m_Gamma << endl;
@@ -154,12 +191,17 @@ void CCraneBeamDesign::OutputHead()
     o << tab << "吊车一动力系数：μ" << sub("1") << "=" << m_Input.m_Mu[0] << endl;
     o << tab << "吊车一横向水平刹车力系数：β" << sub("1") << "=" << m_Input.m_Beta[0] << endl;
     o << tab << "吊车一摆动力系数：α" << sub("1") << "=" << m_Input.m_Alpha[0] << endl;
-    if (!same) {
+    if (!IsTwoCraneSame()) {
         o << tab << "吊车二动力系数：μ" << sub("2") << "=" << m_Input.m_Mu[1] << endl;
         o << tab << "吊车二横向水平刹车力系数：β" << sub("2") << "=" << m_Input.m_Beta[1] << endl;
         o << tab << "吊车二摆动力系数：α" << sub("2") << "=" << m_Input.m_Alpha[1] << endl;
     }
+}
 
+// The deflection limits, and whether a beam of medium-duty cranes is
+// checked for fatigue (the engineer's choice).
+void CCraneBeamDesign::OutputControlInfo(COutput& o) const
+{
     HeadingBreak(o, 3, "验算控制信息:");
     o << tab << "吊车梁竖向挠度允许值：l/" << m_Input.m_VDefLimit << endl;
     o << tab << "吊车梁水平挠度允许值：l/" << m_Input.m_HDefLimit << endl;
@@ -173,35 +215,33 @@ void CCraneBeamDesign::OutputHead()
           << (m_Input.m_bFatigue ? "对中级工作制吊车梁按《钢规》要求进行疲劳验算"
                                  : "对中级工作制吊车梁按《钢规》要求不进行疲劳验算")
           << endl;
+}
 
-    HeadingBreak(o, 3, "吊车梁截面信息:");
-    OutputSec(&o);
-    o << endl;
-    OutputHeadSec(&o);
-
-    HeadingBreak(o, 3, "吊车梁制动结构信息:");
-    OutputCtrl(&o);
-
-    if (m_Detail.m_Sec->GetMachineType() != SEC_MACHINE_ROLL) {
-        HeadingBreak(o, 3, "吊车梁截面焊缝信息:");
-        if (m_Detail.m_nUpWeld == 0) {
-            o << tab << "吊车梁腹板与上翼缘采用焊透的T形组合焊缝" << endl;
-        } else {
-            o << tab << "吊车梁腹板与上翼缘采用双面角焊缝" << endl;
-            o << tab << "上翼缘焊脚高度：h" << sub("fu") << "=" << m_Detail.m_Hfu << " mm" << endl;
-        }
-        if (m_Detail.m_nDnWeld == 0) {
-            o << tab << "吊车梁腹板与下翼缘采用焊透的T形组合焊缝" << endl;
-        } else {
-            o << tab << "吊车梁腹板与下翼缘采用双面角焊缝" << endl;
-            o << tab << "下翼缘焊脚高度：h" << sub("fd") << "=" << m_Detail.m_Hfd << " mm" << endl;
-        }
-        if (m_Detail.m_nUpWeld == 1 || m_Detail.m_nDnWeld == 1)
-            o << tab
-              << (m_Detail.m_nWeldProc == 0 ? "吊车梁腹板与翼缘焊缝采用：手工焊" : "吊车梁腹板与翼缘焊缝采用：自动焊")
-              << endl;
+// The web-to-flange welds (a welded section's only).
+void CCraneBeamDesign::OutputWeldInfo(COutput& o) const
+{
+    HeadingBreak(o, 3, "吊车梁截面焊缝信息:");
+    if (m_Detail.m_nUpWeld == 0) {
+        o << tab << "吊车梁腹板与上翼缘采用焊透的T形组合焊缝" << endl;
+    } else {
+        o << tab << "吊车梁腹板与上翼缘采用双面角焊缝" << endl;
+        o << tab << "上翼缘焊脚高度：h" << sub("fu") << "=" << m_Detail.m_Hfu << " mm" << endl;
     }
+    if (m_Detail.m_nDnWeld == 0) {
+        o << tab << "吊车梁腹板与下翼缘采用焊透的T形组合焊缝" << endl;
+    } else {
+        o << tab << "吊车梁腹板与下翼缘采用双面角焊缝" << endl;
+        o << tab << "下翼缘焊脚高度：h" << sub("fd") << "=" << m_Detail.m_Hfd << " mm" << endl;
+    }
+    if (m_Detail.m_nUpWeld == 1 || m_Detail.m_nDnWeld == 1)
+        o << tab
+          << (m_Detail.m_nWeldProc == 0 ? "吊车梁腹板与翼缘焊缝采用：手工焊" : "吊车梁腹板与翼缘焊缝采用：自动焊")
+          << endl;
+}
 
+// The web stiffeners the design laid out.
+void CCraneBeamDesign::OutputRibInfo(COutput& o) const
+{
     HeadingBreak(o, 3, "腹板加劲肋信息：");
     o << tab
       << (m_Detail.m_nHRibLayout == 0   ? "横向加劲肋布置方式：单侧布置"
@@ -212,26 +252,29 @@ void CCraneBeamDesign::OutputHead()
       << (m_Detail.m_nHRibEndWeld == 0 ? "横向加劲肋端部焊接方式：连续回焊，不断弧"
                                        : "横向加劲肋端部焊接方式：断续回焊，断弧")
       << endl;
-    auto plateName = [](const CPtr<CSBan>& p) { return p ? p->GetDefaultName() : CString(); };
-    o << tab << "横向加劲肋选用：" << plateName(m_Detail.GetHRib()) << endl;
+    o << tab << "横向加劲肋选用：" << PlateNameOf(m_Detail.GetHRib()) << endl;
     o << tab << "横向加劲肋间距：a=" << m_Detail.m_HRibA << " mm" << endl;
     o << tab << "横向加劲肋宽度：" << m_Detail.m_HRibB << " mm" << endl;
     o << tab << "横向加劲肋端部到下翼缘距离：" << m_Detail.m_HRibGap << " mm" << endl;
-    if (m_Detail.m_bVRib) {
-        o << endl << tab << "吊车梁加配纵向加劲肋" << endl;
-        o << tab << "纵向加劲肋选用：" << plateName(m_Detail.GetVRib()) << endl;
-        o << tab << "纵向加劲肋到梁上翼缘间距：h" << sub("1") << "=" << m_Detail.m_VRibH1 << " mm" << endl;
-        o << tab << "纵向加劲肋宽度：" << m_Detail.m_VRibB << " mm" << endl;
-        if (m_Detail.m_bSRib) {
-            o << endl << tab << "吊车梁加配横向短加劲肋" << endl;
-            o << tab << "横向短加劲肋选用：" << plateName(m_Detail.GetSRib()) << endl;
-            o << tab << "横向短加劲肋间距：a" << sub("1") << "=" << m_Detail.m_SRibA << " mm" << endl;
-            o << tab << "横向短加劲肋宽度：" << m_Detail.m_SRibB << " mm" << endl;
-        }
-    } else {
+    if (!m_Detail.m_bVRib) {
         o << tab << "吊车梁不配纵向加劲肋和横向短加劲肋" << endl;
+        return;
     }
+    o << endl << tab << "吊车梁加配纵向加劲肋" << endl;
+    o << tab << "纵向加劲肋选用：" << PlateNameOf(m_Detail.GetVRib()) << endl;
+    o << tab << "纵向加劲肋到梁上翼缘间距：h" << sub("1") << "=" << m_Detail.m_VRibH1 << " mm" << endl;
+    o << tab << "纵向加劲肋宽度：" << m_Detail.m_VRibB << " mm" << endl;
+    if (m_Detail.m_bSRib) {
+        o << endl << tab << "吊车梁加配横向短加劲肋" << endl;
+        o << tab << "横向短加劲肋选用：" << PlateNameOf(m_Detail.GetSRib()) << endl;
+        o << tab << "横向短加劲肋间距：a" << sub("1") << "=" << m_Detail.m_SRibA << " mm" << endl;
+        o << tab << "横向短加劲肋宽度：" << m_Detail.m_SRibB << " mm" << endl;
+    }
+}
 
+// The plates and welds of the end supports the beam has.
+void CCraneBeamDesign::OutputSupportInfo(COutput& o) const
+{
     HeadingBreak(o, 3, "支座信息：");
     o << tab
       << (m_Detail.m_nSupport == 0   ? "吊车梁采用的支座类型：两边平板支座"
@@ -239,24 +282,29 @@ void CCraneBeamDesign::OutputHead()
                                      : "吊车梁采用的支座类型：一边突缘支座，一边平板支座")
       << endl;
     if (m_Detail.m_nSupport != 1) {
-        o << tab << "平板支座加劲肋选用：" << plateName(m_Detail.GetFRib()) << endl;
+        o << tab << "平板支座加劲肋选用：" << PlateNameOf(m_Detail.GetFRib()) << endl;
         o << tab << "平板支座加劲肋宽度：" << m_Detail.m_FRibB << " mm" << endl;
         o << tab << "加劲肋焊缝抗剪强度：" << m_Detail.m_FRibHf << " mm" << endl;
-        o << tab << "平板支座选用：" << plateName(m_Detail.GetFSBan()) << endl;
+        o << tab << "平板支座选用：" << PlateNameOf(m_Detail.GetFSBan()) << endl;
         o << tab << "平板支座宽度：" << m_Detail.m_FSBanB << " mm" << endl;
         o << tab << "平板支座长度：" << m_Detail.m_FSBanH << " mm" << endl;
     }
     if (m_Detail.m_nSupport != 0) {
         if (m_Detail.m_nSupport == 2)
             o << endl;
-        o << tab << "突缘支座加劲肋选用：" << plateName(m_Detail.GetPRib()) << endl;
+        o << tab << "突缘支座加劲肋选用：" << PlateNameOf(m_Detail.GetPRib()) << endl;
         o << tab << "突缘支座加劲肋宽度：" << m_Detail.m_PRibB << " mm" << endl;
         o << tab << "伸出下翼缘长度：" << m_Detail.m_PRibExt << " mm" << endl;
         o << tab << "与截面腹板焊脚高度：" << m_Detail.m_PRibHfw << " mm" << endl;
         o << tab << "与截面上翼缘焊脚高度：" << m_Detail.m_PRibHfu << " mm" << endl;
         o << tab << "与截面下翼缘焊脚高度：" << m_Detail.m_PRibHfd << " mm" << endl;
     }
+}
 
+// The design strengths the checks take, of the section's steel and of its
+// fillet welds.
+void CCraneBeamDesign::OutputStrengths(COutput& o) const
+{
     HeadingBreak(o, 3, "计算参数：");
     CPtr<CMatSteel> steel = SectionSteel(m_Detail.m_Sec.get());
     const CReal fy = steel ? steel->GetFy() : CReal(0.0);
@@ -271,8 +319,6 @@ void CCraneBeamDesign::OutputHead()
     strength("梁腹板截面抗剪强度：f", "v", steel ? steel->GetFv(m_Detail.m_Sec->Get(SEC_TW), 4) : CReal(0.0));
     strength("梁腹板端面承压强度：f", "ce", steel ? steel->GetFce(4) : CReal(0.0));
     strength("吊车梁焊缝抗剪强度：f", "w", craneweld::GetFilletF(steel ? steel->GetTypeDetail() : 0));
-
-    OutputLoad();
 }
 
 void CCraneBeamDesign::OutputLoad()

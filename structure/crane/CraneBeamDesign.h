@@ -377,6 +377,16 @@ private:
     bool SizeLongitudinalRib(const RibDesignBasis& b);
     // Renders a picture of the kind and inserts it, when one could be made.
     void InsertPicture(COutput& out, const CString& caption, CAL_TYPE kind, int index, const PanelView* view = nullptr);
+    // The design-data blocks of the book's head, in its order
+    // (CraneBeamBooks.cpp).
+    void OutputBasicInfo(COutput& o) const;
+    void OutputCraneInfo(COutput& o);
+    void OutputLoadInfo(COutput& o) const;
+    void OutputControlInfo(COutput& o) const;
+    void OutputWeldInfo(COutput& o) const;
+    void OutputRibInfo(COutput& o) const;
+    void OutputSupportInfo(COutput& o) const;
+    void OutputStrengths(COutput& o) const;
 };
 
 extern template class TStoredDesign<CCraneBeamDesign, CMemDesign>;

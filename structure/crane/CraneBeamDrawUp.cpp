@@ -53,6 +53,192 @@ bool BoltPitchStaggered(const CCraneBeamDrawings::Parts& d, CGraph& g, const cra
     return w > run * s.sx - s.th;
 }
 
+using Parts = CCraneBeamDrawings::Parts;
+const int kTopMaxSteps = CCraneBeamDrawings::kMaxSteps;
+
+// The dimension rows beside the top flange: row k on the +y side (side 1)
+// or the −y side (side −1) measures points at Y(k, side), its line 1.5·th
+// farther out.
+struct STopDimRows {
+    CGMani& mani;
+    const cranedraw::Scales& s;
+    CReal B1;
+
+    CReal Y(int k, int side) const { return (B1 * 0.5 * s.sy + s.th * 0.2 + s.th * 1.5 * (k - 1)) * side; }
+    void Add(int k, int side, const CReal& p, const CReal& q, const CString& text, int adjust) const
+    {
+        HDim(mani, s, p, q, Y(k, side), s.th * 1.5 * side * -1.0, text, adjust);
+    }
+};
+
+// The rail hole groups under the flange: the holes of the first and the
+// last group, then the groups' spacing along the span from x0.
+void DimTopRailGroups(const Parts& d, const STopDimRows& rows, const CReal& x0)
+{
+    const CReal L = d.m_Input.m_Span;
+    const bool middle = d.m_Detail.m_nBayType == 0;
+    const CReal S = d.m_Detail.m_RailHoleS, Sh = d.m_Detail.m_RailHoleE;
+    rows.Add(1, -1, x0 - Sh, x0, Len(Sh), 8);
+    rows.Add(1, -1, x0, x0 + Sh, Len(Sh), 10);
+    CReal xl = 0.0;
+    if (middle) {
+        xl = L - x0;
+    } else {
+        int count = 0;
+        for (CReal c = x0; c + Sh < L - d.m_Detail.m_ColOff && count++ < kTopMaxSteps; c += S)
+            xl = c;
+    }
+    rows.Add(1, -1, xl - Sh, xl, Len(Sh), 8);
+    rows.Add(1, -1, xl, xl + Sh, Len(Sh), 10);
+    rows.Add(2, -1, 0.0, x0, Len(x0), cranedraw::kNoAdjust);
+    const CReal Q = middle ? L : L - d.m_Detail.m_ColOff;
+    CReal o = x0;
+    int c = 0;
+    while (o < Q - S && c < kTopMaxSteps) {
+        o += S;
+        ++c;
+    }
+    rows.Add(2, -1, x0, o, CString::Formatted("%d×%.0f", c, S.toD()), cranedraw::kNoAdjust);
+    rows.Add(2, -1, o, L, Len(L - o), cranedraw::kNoAdjust);
+}
+
+// Whether the brake bolts' distance d4 from the beam-to-column bolts is
+// drawn: bolted brakes only, and of a truss only with its end diagonal.
+bool TopBrakeDims(const Parts& d)
+{
+    return d.m_Detail.m_nCtrlLink == 0 && (d.m_Detail.m_nCtrlType != 1 || d.m_Detail.m_bTrussEndDiag);
+}
+
+// The beam-to-column bolt row at each end: the end distance and the pitch.
+// A pitch that does not fit (staggered) stands one step out, its text
+// beside its own line on the span's side, clear of the extension lines of
+// the rows beyond at the beam's ends.
+void DimTopBoltRow(const Parts& d, const STopDimRows& rows, const CReal& R, bool staggered)
+{
+    const int n = d.m_Detail.m_nBCBoltNum;
+    const CReal d1 = d.m_Detail.m_BCHoleD1, d2 = d.m_Detail.m_BCHoleD2;
+    const bool brakeDims = TopBrakeDims(d);
+    const CReal run = d1 * static_cast<double>(n - 1);
+    auto pitch = [&](const CReal& p, const CReal& q, int adjust, int beside) {
+        if (!staggered)
+            rows.Add(1, 1, p, q, BoltPitchText(d), adjust);
+        else if (CDim* dim = HDim(rows.mani, rows.s, p, q, rows.Y(1, 1), -rows.s.th * 3.0, BoltPitchText(d)))
+            dim->SetTextPos(beside);
+    };
+    rows.Add(1, 1, 0.0, d2, Len(d2), 8);
+    if (n >= 3) {
+        pitch(d2, d2 + run, cranedraw::kNoAdjust, 10);
+        pitch(R - d2 - run, R - d2, cranedraw::kNoAdjust, 8);
+    } else {
+        pitch(d2, d2 + d1, brakeDims ? cranedraw::kNoAdjust : 10, 10);
+        pitch(R - d2 - run, R - d2 - run + d1, brakeDims ? cranedraw::kNoAdjust : 8, 8);
+    }
+    rows.Add(1, 1, R - d2, R, Len(d2), 10);
+}
+
+// The bolts of a bolted brake structure beyond the bolt row: their pitch
+// (a plate's) or the truss nodes and, where the truss panel is not the
+// stiffener spacing, its panels on a row of their own (out rows farther
+// when the pitch stepped out). The number of rows on the +y side.
+int DimTopBrakeBolts(const Parts& d, const STopDimRows& rows, const CReal& R, int out)
+{
+    if (d.m_Detail.m_nCtrlLink != 0)
+        return 1;
+    const CReal L = d.m_Input.m_Span;
+    const CReal d4 = d.m_Detail.m_CtrlHoleD4, d5 = d.m_Detail.m_CtrlHoleD5;
+    const CReal gb = d.m_Detail.m_BCHoleD2 + d.m_Detail.m_BCHoleD1 * static_cast<double>(d.m_Detail.m_nBCBoltNum - 1);
+    if (TopBrakeDims(d)) {
+        rows.Add(1, 1, gb, gb + d4, Len(d4), 10);
+        rows.Add(1, 1, R - gb - d4, R - gb, Len(d4), 8);
+    }
+    if (d.m_Detail.m_nCtrlType != 1) {
+        rows.Add(1, 1, gb + d4, R - gb - d4, CString::Formatted("孔Ф%.0f@%.0f", d.m_Detail.m_BCHoleD0.toD(), d5.toD()),
+                 cranedraw::kNoAdjust);
+        return 1;
+    }
+    const CReal at = d.m_Detail.m_CtrlT;
+    if (d.m_Detail.m_bTrussVert) {
+        rows.Add(1, 1, at - d5, at, Len(d5), 10);
+        rows.Add(1, 1, at, at + d5, Len(d5), 8);
+    } else {
+        rows.Add(1, 1, at - d5 * 0.5, at + d5 * 0.5, Len(d5), 10);
+    }
+    if (!(at != d.m_Detail.m_HRibA && at >= kMinSpacing))
+        return 1;
+    const CReal l = R - gb - d4;
+    CReal o = 0.0;
+    for (int count = 0; o < l - at && count < kTopMaxSteps; o += at, ++count)
+        rows.Add(2 + out, 1, o, o + at, Len(at), cranedraw::kNoAdjust);
+    rows.Add(2 + out, 1, o, L, Len(L - o), cranedraw::kNoAdjust);
+    return 2;
+}
+
+// The stiffener chain on row k: from the axis to the first record and from
+// the last to the other axis. A part shorter than its text would put the
+// text under its line, on the row inside: its line stands a step out, the
+// text beside it on the span's side, as a bolt pitch that does not fit.
+void DimTopStiffenerChain(const Parts& d, CGraph& g, const STopDimRows& rows, int k, int side)
+{
+    const CReal L = d.m_Input.m_Span;
+    const cranedraw::Scales& s = rows.s;
+    std::vector<CReal> xs;
+    for (const CCraneBeamDrawings::PartStableInfo& r : d.m_Detail.m_Panels)
+        xs.push_back(r.m_F);
+    rows.Add(k, side, 0.0, xs.front(), Len(xs.front()), 8);
+    CTextStyle* chainStyle = g.GetCurTextStyle();
+    const CReal chainProp = s.prop * g.GetMinTextProp();
+    for (const cranedraw::GapGroup& grp : cranedraw::GroupGaps(xs)) {
+        const CString text = cranedraw::GroupText(grp);
+        const CReal w = (chainStyle ? chainStyle->GetTextB(text) : CReal(0.0)) * chainProp;
+        if (!(w > (grp.to - grp.from) * s.sx)) {
+            rows.Add(k, side, grp.from, grp.to, text, cranedraw::kNoAdjust);
+        } else if (CDim* dim = HDim(rows.mani, s, grp.from, grp.to, rows.Y(k, side), s.th * 3.0 * side * -1.0, text)) {
+            dim->SetTextPos((grp.from + grp.to) * 0.5 < L * 0.5 ? 10 : 8);
+        }
+    }
+    rows.Add(k, side, xs.back(), L, CString::Formatted("%g", (L - xs.back()).toD()), 10);
+}
+
+// The half flange and the beam-to-column holes across it, right of the
+// span. A part between the axis and the hole row too short for its text
+// puts the text beyond its end, where the edge distance's text stands: the
+// edge distance then steps out to a line of its own, its text clear of the
+// other's.
+void DimTopFlangeHoles(const Parts& d, CGraph& g, const STopDimRows& rows)
+{
+    const cranedraw::Scales& s = rows.s;
+    const CReal th = s.th, B1 = rows.B1, d3 = d.m_Detail.m_BCHoleD3;
+    const CReal xr = d.m_Input.m_Span * s.sx + th * 0.1;
+    CTextStyle* style = g.GetCurTextStyle();
+    const CString inner = Len(B1 * 0.5 - d3);
+    const CReal w = (style ? style->GetTextB(inner) : CReal(0.0)) * s.prop * g.GetMinTextProp();
+    const bool stepOut = w > (B1 * 0.5 - d3) * s.sy - th;
+    VDim(rows.mani, s, xr, 0.0, -B1 * 0.5, th * 1.2, Len(B1 * 0.5), 0);
+    VDim(rows.mani, s, xr, B1 * 0.5 - d3, 0.0, stepOut ? th * 2.6 : th * 1.2, inner, stepOut ? 0 : 10);
+    VDim(rows.mani, s, xr, B1 * 0.5, B1 * 0.5 - d3, stepOut ? th * 4.0 : th * 1.2, Len(d3), stepOut ? 0 : 2);
+}
+
+// The rail holes' pitch across the flange, left of the span, with the
+// hole symbol and its diameter.
+void DimTopRailPitch(const Parts& d, CGraph& g, const STopDimRows& rows)
+{
+    const cranedraw::Scales& s = rows.s;
+    CGMani& mani = rows.mani;
+    const CReal th = s.th, yR = d.m_Detail.m_RailHolePitch;
+    VDim(mani, s, -th * 2.0, -yR, 0.0, -th * 1.3, CString(), 8);
+    VDim(mani, s, -th * 2.0, 0.0, yR, -th * 1.3, CString(), 10);
+    mani.SetCurLayer("Text");
+    CGEnv::Inst().SetFillMode(1);
+    const CPt2D up(-th * 1.5, yR * s.sy), down(-th * 1.5, -yR * s.sy);
+    mani.AddCircle(up, 6.0);
+    mani.AddCircle(down, 6.0);
+    mani.AddLine(up, down);
+    CTextStyle* style = g.GetCurTextStyle();
+    const CReal h = style ? style->GetTextH() : CReal(3.5);
+    mani.Add(static_cast<const CGEle&>(
+        CGLLStr(CString::Formatted("孔Ф%.0f", d.m_Detail.m_RailHoleD.toD()), up, 1.57079632679485, h * 3.0, false)));
+}
+
 } // namespace
 
 void CCraneBeamDrawings::GenHoleGraph(const CReal& x, const CReal& y, const CReal& r) const
@@ -261,156 +447,26 @@ void CCraneBeamDrawings::GenDimUpGraph() const
     CGraph& g = *m_Graph;
     CGMani& mani = *g.GetMani();
     const cranedraw::Scales s = cranedraw::GetScales(d, g);
-    const CReal th = s.th;
-    const CReal L = d.m_Input.m_Span, B1 = d.m_Detail.m_Sec->Get(SEC_B1);
-    const bool middle = d.m_Detail.m_nBayType == 0;
-    const CReal R = middle ? L : L - d.m_Detail.m_ColOff;
+    const STopDimRows rows{mani, s, d.m_Detail.m_Sec->Get(SEC_B1)};
+    const CReal L = d.m_Input.m_Span;
+    const CReal R = d.m_Detail.m_nBayType == 0 ? L : L - d.m_Detail.m_ColOff;
     const bool rail = d.m_Detail.m_nRailFix == 1;
-    // Row k on the +y side (side 1) or the −y side (side −1): the measured
-    // points' y; the dimension line stands 1.5·th farther out.
-    auto rowY = [&](int k, int side) { return (B1 * 0.5 * s.sy + th * 0.2 + th * 1.5 * (k - 1)) * side; };
-    auto row = [&](int k, int side, const CReal& p, const CReal& q, const CString& text, int adjust) {
-        HDim(mani, s, p, q, rowY(k, side), th * 1.5 * side * -1.0, text, adjust);
-    };
     mani.SetCurLayer("Dim");
-
-    const CReal S = d.m_Detail.m_RailHoleS, Sh = d.m_Detail.m_RailHoleE;
-    if (rail && S >= kMinSpacing) {
-        const CReal x0 = RailGroupStart();
-        row(1, -1, x0 - Sh, x0, Len(Sh), 8);
-        row(1, -1, x0, x0 + Sh, Len(Sh), 10);
-        CReal xl = 0.0;
-        if (middle) {
-            xl = L - x0;
-        } else {
-            int count = 0;
-            for (CReal c = x0; c + Sh < L - d.m_Detail.m_ColOff && count++ < kMaxSteps; c += S)
-                xl = c;
-        }
-        row(1, -1, xl - Sh, xl, Len(Sh), 8);
-        row(1, -1, xl, xl + Sh, Len(Sh), 10);
-        row(2, -1, 0.0, x0, Len(x0), cranedraw::kNoAdjust);
-        const CReal Q = middle ? L : L - d.m_Detail.m_ColOff;
-        CReal o = x0;
-        int c = 0;
-        while (o < Q - S && c < kMaxSteps) {
-            o += S;
-            ++c;
-        }
-        row(2, -1, x0, o, CString::Formatted("%d×%.0f", c, S.toD()), cranedraw::kNoAdjust);
-        row(2, -1, o, L, Len(L - o), cranedraw::kNoAdjust);
-    }
-
-    const int n = d.m_Detail.m_nBCBoltNum;
-    const CReal d1 = d.m_Detail.m_BCHoleD1, d2 = d.m_Detail.m_BCHoleD2, d3 = d.m_Detail.m_BCHoleD3,
-                d4 = d.m_Detail.m_CtrlHoleD4, d5 = d.m_Detail.m_CtrlHoleD5;
-    const bool bolted = d.m_Detail.m_nCtrlLink == 0;
-    const bool truss = d.m_Detail.m_nCtrlType == 1;
-    const bool brakeDims = bolted && (!truss || d.m_Detail.m_bTrussEndDiag);
-    const CReal run = d1 * static_cast<double>(n - 1);
-    // A pitch that does not fit stands one step out, its text beside its
-    // own line on the span's side (clear of the extension lines of the
-    // rows beyond at the beam's ends); the rows beyond step out by one.
+    if (rail && d.m_Detail.m_RailHoleS >= kMinSpacing)
+        DimTopRailGroups(d, rows, RailGroupStart());
+    // A bolt pitch that does not fit steps out, and the rows beyond it with
+    // it.
     const bool staggered = BoltPitchStaggered(d, g, s);
     const int out = staggered ? 1 : 0;
-    auto pitch = [&](const CReal& p, const CReal& q, int adjust, int beside) {
-        if (!staggered)
-            row(1, 1, p, q, BoltPitchText(d), adjust);
-        else if (CDim* dim = HDim(mani, s, p, q, rowY(1, 1), -th * 3.0, BoltPitchText(d)))
-            dim->SetTextPos(beside);
-    };
-    row(1, 1, 0.0, d2, Len(d2), 8);
-    if (n >= 3) {
-        pitch(d2, d2 + run, cranedraw::kNoAdjust, 10);
-        pitch(R - d2 - run, R - d2, cranedraw::kNoAdjust, 8);
-    } else {
-        pitch(d2, d2 + d1, brakeDims ? cranedraw::kNoAdjust : 10, 10);
-        pitch(R - d2 - run, R - d2 - run + d1, brakeDims ? cranedraw::kNoAdjust : 8, 8);
-    }
-    row(1, 1, R - d2, R, Len(d2), 10);
-
-    int plusRows = 1;
-    if (bolted) {
-        const CReal gb = d2 + run;
-        if (brakeDims) {
-            row(1, 1, gb, gb + d4, Len(d4), 10);
-            row(1, 1, R - gb - d4, R - gb, Len(d4), 8);
-        }
-        if (!truss) {
-            row(1, 1, gb + d4, R - gb - d4, CString::Formatted("孔Ф%.0f@%.0f", d.m_Detail.m_BCHoleD0.toD(), d5.toD()),
-                cranedraw::kNoAdjust);
-        } else {
-            const CReal at = d.m_Detail.m_CtrlT;
-            if (d.m_Detail.m_bTrussVert) {
-                row(1, 1, at - d5, at, Len(d5), 10);
-                row(1, 1, at, at + d5, Len(d5), 8);
-            } else {
-                row(1, 1, at - d5 * 0.5, at + d5 * 0.5, Len(d5), 10);
-            }
-            if (at != d.m_Detail.m_HRibA && at >= kMinSpacing) {
-                const CReal l = R - gb - d4;
-                CReal o = 0.0;
-                for (int count = 0; o < l - at && count < kMaxSteps; o += at, ++count)
-                    row(2 + out, 1, o, o + at, Len(at), cranedraw::kNoAdjust);
-                row(2 + out, 1, o, L, Len(L - o), cranedraw::kNoAdjust);
-                plusRows = 2;
-            }
-        }
-    }
-
-    // The stiffener chain measures from the axis to the first record and
-    // from the last to the other axis: an empty list has neither.
+    DimTopBoltRow(d, rows, R, staggered);
+    const int plusRows = DimTopBrakeBolts(d, rows, R, out);
+    // An empty stiffener list has no chain.
     if (!d.m_Detail.m_Panels.empty()) {
         const bool shortChain = d.m_Detail.m_bVRib && d.m_Detail.m_bSRib;
-        const int side = rail ? 1 : -1;
         const int k = (rail ? plusRows + 1 + out : 1) + (shortChain ? 1 : 0);
-        std::vector<CReal> xs;
-        for (const PartStableInfo& r : d.m_Detail.m_Panels)
-            xs.push_back(r.m_F);
-        row(k, side, 0.0, xs.front(), Len(xs.front()), 8);
-        // A part shorter than its text would put the text under its line,
-        // on the row inside: its line stands a step out, the text beside
-        // it on the span's side, as a bolt pitch that does not fit.
-        CTextStyle* chainStyle = g.GetCurTextStyle();
-        const CReal chainProp = s.prop * g.GetMinTextProp();
-        for (const cranedraw::GapGroup& grp : cranedraw::GroupGaps(xs)) {
-            const CString text = cranedraw::GroupText(grp);
-            const CReal w = (chainStyle ? chainStyle->GetTextB(text) : CReal(0.0)) * chainProp;
-            if (!(w > (grp.to - grp.from) * s.sx)) {
-                row(k, side, grp.from, grp.to, text, cranedraw::kNoAdjust);
-            } else if (CDim* dim = HDim(mani, s, grp.from, grp.to, rowY(k, side), th * 3.0 * side * -1.0, text)) {
-                dim->SetTextPos((grp.from + grp.to) * 0.5 < L * 0.5 ? 10 : 8);
-            }
-        }
-        row(k, side, xs.back(), L, CString::Formatted("%g", (L - xs.back()).toD()), 10);
+        DimTopStiffenerChain(d, g, rows, k, rail ? 1 : -1);
     }
-
-    const CReal xr = L * s.sx + th * 0.1;
-    // A part between the axis and the hole row too short for its text puts
-    // the text beyond its end, where the edge distance's text stands: the
-    // edge distance then steps out to a line of its own, its text clear of
-    // the other's.
-    CTextStyle* style = g.GetCurTextStyle();
-    const CString inner = Len(B1 * 0.5 - d3);
-    const CReal w = (style ? style->GetTextB(inner) : CReal(0.0)) * s.prop * g.GetMinTextProp();
-    const bool stepOut = w > (B1 * 0.5 - d3) * s.sy - th;
-    VDim(mani, s, xr, 0.0, -B1 * 0.5, th * 1.2, Len(B1 * 0.5), 0);
-    VDim(mani, s, xr, B1 * 0.5 - d3, 0.0, stepOut ? th * 2.6 : th * 1.2, inner, stepOut ? 0 : 10);
-    VDim(mani, s, xr, B1 * 0.5, B1 * 0.5 - d3, stepOut ? th * 4.0 : th * 1.2, Len(d3), stepOut ? 0 : 2);
-
-    if (rail) {
-        const CReal yR = d.m_Detail.m_RailHolePitch;
-        VDim(mani, s, -th * 2.0, -yR, 0.0, -th * 1.3, CString(), 8);
-        VDim(mani, s, -th * 2.0, 0.0, yR, -th * 1.3, CString(), 10);
-        mani.SetCurLayer("Text");
-        CGEnv::Inst().SetFillMode(1);
-        const CPt2D up(-th * 1.5, yR * s.sy), down(-th * 1.5, -yR * s.sy);
-        mani.AddCircle(up, 6.0);
-        mani.AddCircle(down, 6.0);
-        mani.AddLine(up, down);
-        CTextStyle* style = g.GetCurTextStyle();
-        const CReal h = style ? style->GetTextH() : CReal(3.5);
-        mani.Add(static_cast<const CGEle&>(CGLLStr(CString::Formatted("孔Ф%.0f", d.m_Detail.m_RailHoleD.toD()), up,
-                                                   1.57079632679485, h * 3.0, false)));
-    }
+    DimTopFlangeHoles(d, g, rows);
+    if (rail)
+        DimTopRailPitch(d, g, rows);
 }
