@@ -197,8 +197,9 @@ function(qd_add_tests name)
   list(APPEND env "LSAN_OPTIONS=intercept_tls_get_addr=0")
   # The longest runs start first, so that none of them is left running alone
   # at the end of a parallel run. A cold run has no timings of a previous
-  # one, and CTest then orders by these (seconds of the last full run).
-  set(costs "LinkTests=51;JointDesignsTests.LinkTest=48;HostTests.MutatedProject=41;HostTests.PageTexts=40;StructureTests.DamagedProject=36;HostTests.EveryTool=30;MemberToolsTests=26;StructureTests.CraneBeamTest=24;StructureTests=24;LinkTests.EveryJointField=16;CommonTests=16;ProfileToolsTests=11;JointDesignsTests=9")
+  # one, and CTest then orders by these (seconds of a full run on two quiet
+  # cores, each entry by its share of the run's CPU time).
+  set(costs "StructureTests=53;HostTests.MutatedProject=52;LinkTests=46;HostTests.PageTexts=43;StructureTests.CraneBeamTest=41;MemberToolsTests=41;HostTests.EveryTool=41;JointDesignsTests.LinkTest=38;StructureTests.DamagedProject=36;CommonTests=20;LinkTests.EveryJointField=16;ProfileToolsTests=13;HostTests=11;LibraryToolsTests=9;JointDesignsTests=9;SolverTests=9;ProfileTablesTests=6;BaseTests=6;CompositeToolsTests=6;LinkTests.LinkTest=4")
   set(others)
   foreach(suite ${A_OWN_PROCESS})
     add_test(NAME ${name}.${suite} COMMAND ${name} --gtest_filter=${suite}.*)

@@ -45,33 +45,10 @@ CReal RoundForOutput(int id, const CReal& value, int digits, double factor)
     return CReal((r < 0 ? -n : n) / m);
 }
 
-CSecData::CSecData(const CSecData& other)
-    : m_pSlots(other.m_pSlots ? new SSlots(*other.m_pSlots) : nullptr), m_Other(other.m_Other)
-{
-}
-
-CSecData& CSecData::operator=(const CSecData& other)
-{
-    if (this == &other)
-        return *this;
-    if (!other.m_pSlots)
-        m_pSlots.reset();
-    else if (m_pSlots)
-        *m_pSlots = *other.m_pSlots;
-    else
-        m_pSlots.reset(new SSlots(*other.m_pSlots));
-    m_Other = other.m_Other;
-    return *this;
-}
-
-CSecData::~CSecData() = default;
-
 int CSecData::NextHeld(int from) const
 {
-    if (!m_pSlots)
-        return kSlots;
     for (int w = from / 64; w < kWords; ++w) {
-        uint64_t bits = m_pSlots->held[w];
+        uint64_t bits = m_Slots.held[w];
         if (w == from / 64)
             bits &= ~uint64_t(0) << (from % 64);
         if (bits)
@@ -83,7 +60,7 @@ int CSecData::NextHeld(int from) const
 const CReal* CSecData::Find(int32_t id) const
 {
     if (InSlots(id))
-        return Held(id) ? &m_pSlots->values[id] : nullptr;
+        return Held(id) ? &m_Slots.values[id] : nullptr;
     const auto it = m_Other.find(id);
     return it == m_Other.end() ? nullptr : &it->second;
 }
@@ -92,13 +69,11 @@ CReal& CSecData::operator[](int32_t id)
 {
     if (!InSlots(id))
         return m_Other[id];
-    if (!m_pSlots)
-        m_pSlots.reset(new SSlots);
     if (!Held(id)) {
-        m_pSlots->held[id / 64] |= uint64_t(1) << (id % 64);
-        m_pSlots->values[id] = 0.0;
+        m_Slots.held[id / 64] |= uint64_t(1) << (id % 64);
+        m_Slots.values[id] = 0.0;
     }
-    return m_pSlots->values[id];
+    return m_Slots.values[id];
 }
 
 CReal CSecData::Value(int32_t id) const
@@ -111,22 +86,22 @@ void CSecData::Erase(int32_t id)
 {
     if (!InSlots(id))
         m_Other.erase(id);
-    else if (m_pSlots)
-        m_pSlots->held[id / 64] &= ~(uint64_t(1) << (id % 64));
+    else
+        m_Slots.held[id / 64] &= ~(uint64_t(1) << (id % 64));
 }
 
 void CSecData::Clear()
 {
-    m_pSlots.reset();
+    for (uint64_t& bits : m_Slots.held)
+        bits = 0;
     m_Other.clear();
 }
 
 size_t CSecData::Size() const
 {
     size_t n = m_Other.size();
-    if (m_pSlots)
-        for (uint64_t bits : m_pSlots->held)
-            n += static_cast<size_t>(__builtin_popcountll(bits));
+    for (uint64_t bits : m_Slots.held)
+        n += static_cast<size_t>(__builtin_popcountll(bits));
     return n;
 }
 

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <iterator>
 #include <map>
-#include <memory>
 #include <type_traits>
 
 #include "Real.h"
@@ -146,7 +145,7 @@ public:
         reference operator*() const
         {
             if (m_nSlot >= 0 && m_nSlot < kSlots)
-                return {m_nSlot, m_pData->m_pSlots->values[m_nSlot]};
+                return {m_nSlot, m_pData->m_Slots.values[m_nSlot]};
             return {m_Other->first, m_Other->second};
         }
         Arrow operator->() const { return Arrow{**this}; }
@@ -181,14 +180,9 @@ public:
     typedef Iter<false> iterator;
 
     CSecData() = default;
-    CSecData(const CSecData& other);
-    CSecData& operator=(const CSecData& other);
-    CSecData(CSecData&&) noexcept = default;
-    CSecData& operator=(CSecData&&) noexcept = default;
-    ~CSecData();
 
     // The value of the id; an absent id is inserted with 0 first. The
-    // reference holds while the id does.
+    // reference holds while the id does and the store is not moved.
     CReal& operator[](int32_t id);
 
     bool Has(int32_t id) const { return Find(id) != nullptr; }
@@ -229,9 +223,11 @@ public:
     void Output(COutput& out) const;
 
 private:
-    // The known ids, 0 to 74, each in its own slot: a section holds most of
-    // them and a project thousands of sections, and a block copies with one
-    // allocation where a tree took one an entry.
+    // The known ids, 0 to 74, each in its own slot held in place: a section
+    // holds most of them and a project thousands of sections, each made
+    // and copied several times as it is read, and a block of its own cost
+    // an allocation at each of them. A slot's value counts only while its
+    // bit is set.
     static constexpr int kSlots = 75;
     static constexpr int kWords = (kSlots + 63) / 64;
     struct SSlots {
@@ -240,7 +236,7 @@ private:
     };
 
     static bool InSlots(int32_t id) { return id >= 0 && id < kSlots; }
-    bool Held(int slot) const { return m_pSlots && ((m_pSlots->held[slot / 64] >> (slot % 64)) & 1u); }
+    bool Held(int slot) const { return (m_Slots.held[slot / 64] >> (slot % 64)) & 1u; }
     // The first held slot from `from`, kSlots when none.
     int NextHeld(int from) const;
     const CReal* Find(int32_t id) const;
@@ -253,6 +249,6 @@ private:
         return Iter<Const>(data, data->NextHeld(0), above);
     }
 
-    std::unique_ptr<SSlots> m_pSlots; // none until a known id is held
+    SSlots m_Slots;
     Other m_Other;
 };

@@ -234,9 +234,9 @@ int ReadModeCount(AnalysisContext& ctx, Scanner& s)
   return m;
 }
 
-void ParseModel(AnalysisContext& ctx, Scanner& s)
+// The header: counts, the analysis kind and the node sorting axes.
+void ReadHeader(AnalysisContext& ctx, Scanner& s)
 {
-  // Header.
   ctx.nodeCount = s.Count("节点数");
   ctx.groupCount = s.NextCount("单元组数");
   ctx.caseCount = s.NextCount("工况数");
@@ -249,7 +249,12 @@ void ParseModel(AnalysisContext& ctx, Scanner& s)
       s.Fail(Format("排序坐标轴 %d 应为 1、2 或 3（排序坐标轴）", a));
     --a;
   }
+}
 
+// The modes of kind 1, the spectrum and its directions of kind 2, and the
+// subspace the modes take.
+void ReadAnalysisParameters(AnalysisContext& ctx, Scanner& s)
+{
   if (ctx.kind == 1) {
     ctx.modeCount = ReadModeCount(ctx, s);
     ctx.eigenTol = static_cast<float>(s.NextReal("收敛精度"));
@@ -278,8 +283,12 @@ void ParseModel(AnalysisContext& ctx, Scanner& s)
     ctx.subspaceSize = static_cast<int>(std::min<int64_t>({2 * m, m + 8, INT_MAX}));
   }
   ctx.periods.assign(static_cast<size_t>(std::max(ctx.modeCount, 0)), 0.0);
+}
 
-  // Nodes and their masters.
+// The nodes and their masters (a master is never a slave itself), the
+// masters by height and their floors.
+void ReadNodes(AnalysisContext& ctx, Scanner& s)
+{
   const int N = ctx.nodeCount;
   ctx.nodes.assign(static_cast<size_t>(N), {});
   std::vector<int> nodeLine(static_cast<size_t>(N), 0);
@@ -307,26 +316,34 @@ void ParseModel(AnalysisContext& ctx, Scanner& s)
     s.Int("楼层号");
     s.Reals(f.data(), 2, "楼层尺寸");
   }
+}
 
-  // Restraints, springs, masses, loads.
+void ReadRestraints(AnalysisContext& ctx, Scanner& s)
+{
   ctx.restraints.assign(static_cast<size_t>(s.Count("约束数")), {});
   for (auto& r : ctx.restraints) {
     s.Int("约束号");
-    r[0] = s.NextRef(N, false, "约束节点");
+    r[0] = s.NextRef(ctx.nodeCount, false, "约束节点");
     for (int k = 1; k < 7; ++k)
       r[static_cast<size_t>(k)] = s.NextInt("约束代码");
   }
-  auto readNodeRows = [&](std::vector<std::array<double, 7>>& rows, const std::string& what) {
-    rows.assign(static_cast<size_t>(s.Count(what + "数")), {});
-    for (auto& r : rows) {
-      s.Int(what + "号");
-      r[0] = s.NextRef(N, false, what + "节点");
-      s.Reals(&r[1], 6, what);
-    }
-  };
-  readNodeRows(ctx.springs, "弹簧");
-  readNodeRows(ctx.masses, "集中质量");
-  // Masses on slaves move to their masters, with the inertia of the lever arm.
+}
+
+// Springs or masses: a node and six values a row.
+void ReadNodeRows(AnalysisContext& ctx, Scanner& s, std::vector<std::array<double, 7>>& rows, const std::string& what)
+{
+  rows.assign(static_cast<size_t>(s.Count(what + "数")), {});
+  for (auto& r : rows) {
+    s.Int(what + "号");
+    r[0] = s.NextRef(ctx.nodeCount, false, what + "节点");
+    s.Reals(&r[1], 6, what);
+  }
+}
+
+// Masses on slaves move to their masters, with the inertia of the lever arm;
+// a moved row is marked -1.
+void MoveSlaveMasses(AnalysisContext& ctx)
+{
   for (size_t i = 0; i < ctx.masses.size(); ++i) {
     auto& row = ctx.masses[i];
     int node = static_cast<int>(row[0]);
@@ -353,6 +370,12 @@ void ParseModel(AnalysisContext& ctx, Scanner& s)
       row[6] += row[1] * d2;
     }
   }
+}
+
+// The mass rows left, by height; the subspace stays below three times
+// their number.
+void KeepMassRows(AnalysisContext& ctx)
+{
   {
     std::vector<std::array<double, 7>> kept;
     for (auto& r : ctx.masses)
@@ -368,57 +391,70 @@ void ParseModel(AnalysisContext& ctx, Scanner& s)
     if (ctx.modeCount > c)
       ShowMessage("需求的振型数大于有效质点总数的3倍，请减小振型数量!");
   }
+}
 
+void ReadLoads(AnalysisContext& ctx, Scanner& s)
+{
   ctx.loads.assign(static_cast<size_t>(s.Count("节点荷载数")), {});
   for (auto& l : ctx.loads) {
     s.Int("荷载号");
-    l[0] = s.NextRef(N, false, "荷载节点");
+    l[0] = s.NextRef(ctx.nodeCount, false, "荷载节点");
     l[1] = s.NextRef(ctx.caseCount, false, "荷载工况");
     s.Reals(&l[2], 6, "节点荷载");
   }
+}
 
-  // Element groups.
+// The frame group: sections, offsets, end releases and members.
+void ReadFrameGroup(AnalysisContext& ctx, Scanner& s)
+{
+  const int N = ctx.nodeCount;
+  int ns = s.Count("截面数");
+  int no = s.NextCount("偏心数");
+  int nr = s.NextCount("杆端释放数");
+  int ne = s.NextCount("杆件数");
+  ctx.sections.assign(static_cast<size_t>(ns), {});
+  for (auto& sec : ctx.sections) {
+    s.Int("截面号");
+    s.Reals(sec.data(), 12, "截面");
+  }
+  ctx.offsets.assign(static_cast<size_t>(no), {});
+  for (auto& o : ctx.offsets) {
+    s.Int("偏心号");
+    s.Reals(o.data(), 6, "偏心");
+  }
+  ctx.releases.assign(static_cast<size_t>(nr), {});
+  for (auto& r : ctx.releases) {
+    s.Int("释放号");
+    for (int& c : r)
+      c = s.NextInt("杆端释放代码");
+  }
+  ctx.frames.assign(static_cast<size_t>(ne), {});
+  for (auto& e : ctx.frames) {
+    s.Int("杆件号");
+    e.nodeI = s.NextRef(N, false, "杆件I端节点");
+    e.nodeJ = s.NextRef(N, false, "杆件J端节点");
+    e.beta = s.NextInt("杆件转角");
+    e.section = s.NextRef(ns, false, "杆件截面");
+    e.offset = s.NextRef(no, true, "杆件偏心");
+    e.release = s.NextRef(nr, true, "杆件释放");
+    e.taperDir = s.NextInt("变截面方向");
+    e.kind = s.NextInt("杆件类型");
+    e.factor = s.NextReal("惯性矩放大系数");
+    if (e.kind == 2 || e.kind == 3)
+      ctx.tensionCompression = true;
+  }
+}
+
+// The element groups: frames, walls or slabs.
+void ReadGroups(AnalysisContext& ctx, Scanner& s)
+{
   for (int g = 0; g < ctx.groupCount; ++g) {
     const int type = s.Int("单元组类型");
     if (type < 1 || type > 3)
       s.Fail(Format("单元组类型 %d 应为 1、2 或 3（单元组类型）", type));
     ctx.groupTypes.push_back(type - 1);
     if (type == 1) {
-      int ns = s.Count("截面数");
-      int no = s.NextCount("偏心数");
-      int nr = s.NextCount("杆端释放数");
-      int ne = s.NextCount("杆件数");
-      ctx.sections.assign(static_cast<size_t>(ns), {});
-      for (auto& sec : ctx.sections) {
-        s.Int("截面号");
-        s.Reals(sec.data(), 12, "截面");
-      }
-      ctx.offsets.assign(static_cast<size_t>(no), {});
-      for (auto& o : ctx.offsets) {
-        s.Int("偏心号");
-        s.Reals(o.data(), 6, "偏心");
-      }
-      ctx.releases.assign(static_cast<size_t>(nr), {});
-      for (auto& r : ctx.releases) {
-        s.Int("释放号");
-        for (int& c : r)
-          c = s.NextInt("杆端释放代码");
-      }
-      ctx.frames.assign(static_cast<size_t>(ne), {});
-      for (auto& e : ctx.frames) {
-        s.Int("杆件号");
-        e.nodeI = s.NextRef(N, false, "杆件I端节点");
-        e.nodeJ = s.NextRef(N, false, "杆件J端节点");
-        e.beta = s.NextInt("杆件转角");
-        e.section = s.NextRef(ns, false, "杆件截面");
-        e.offset = s.NextRef(no, true, "杆件偏心");
-        e.release = s.NextRef(nr, true, "杆件释放");
-        e.taperDir = s.NextInt("变截面方向");
-        e.kind = s.NextInt("杆件类型");
-        e.factor = s.NextReal("惯性矩放大系数");
-        if (e.kind == 2 || e.kind == 3)
-          ctx.tensionCompression = true;
-      }
+      ReadFrameGroup(ctx, s);
     } else {
       ctx.tensionCompression = false;
       if (type == 2)
@@ -427,6 +463,20 @@ void ParseModel(AnalysisContext& ctx, Scanner& s)
         ReadShellGroup(s, ctx, ctx.slabs, ctx.slabMaterials, "板");
     }
   }
+}
+
+void ParseModel(AnalysisContext& ctx, Scanner& s)
+{
+  ReadHeader(ctx, s);
+  ReadAnalysisParameters(ctx, s);
+  ReadNodes(ctx, s);
+  ReadRestraints(ctx, s);
+  ReadNodeRows(ctx, s, ctx.springs, "弹簧");
+  ReadNodeRows(ctx, s, ctx.masses, "集中质量");
+  MoveSlaveMasses(ctx);
+  KeepMassRows(ctx);
+  ReadLoads(ctx, s);
+  ReadGroups(ctx, s);
 }
 
 } // namespace

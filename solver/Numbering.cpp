@@ -40,9 +40,9 @@ void SortGroups(std::vector<int>& order, const AnalysisContext& ctx, const int* 
   }
 }
 
-} // namespace
-
-void Preprocess(AnalysisContext& ctx)
+// The nodes in numbering order: by the third sorting axis, then within 1 mm
+// of it by the second, then by the first.
+std::vector<int> OrderNodes(const AnalysisContext& ctx)
 {
   const int N = ctx.nodeCount;
   std::vector<int> order(static_cast<size_t>(N));
@@ -56,8 +56,14 @@ void Preprocess(AnalysisContext& ctx)
     const int g2[2] = {a3, a2};
     SortGroups(order, ctx, g2, 2, a1);
   }
+  return order;
+}
 
-  // Equation numbers.
+// Equation numbers of the free freedoms in node order; a slave shares its
+// master's in-plane freedoms (x, y and the rotation about z).
+void NumberEquations(AnalysisContext& ctx, const std::vector<int>& order)
+{
+  const int N = ctx.nodeCount;
   ctx.eqn.assign(static_cast<size_t>(N), {-1, -1, -1, -1, -1, -1});
   std::vector<std::array<bool, 6>> fixed(static_cast<size_t>(N), {false, false, false, false, false, false});
   for (const auto& r : ctx.restraints)
@@ -84,10 +90,14 @@ void Preprocess(AnalysisContext& ctx)
         ctx.eqn[static_cast<size_t>(n)][static_cast<size_t>(k)] =
             ctx.eqn[static_cast<size_t>(m)][static_cast<size_t>(k)];
   }
-  const int neq = static_cast<int>(counter);
-  ctx.neq = neq;
+  ctx.neq = static_cast<int>(counter);
+}
 
-  // Column heights.
+// The skyline: each equation's column height over the elements that join
+// it, and the diagonal addresses.
+std::vector<int64_t> SkylineProfile(AnalysisContext& ctx)
+{
+  const int neq = ctx.neq;
   std::vector<int64_t> h(static_cast<size_t>(neq), 1);
   auto raise = [&](const int* eq, int n) {
     int emin = INT_MAX;
@@ -114,42 +124,52 @@ void Preprocess(AnalysisContext& ctx)
   ctx.addr.assign(static_cast<size_t>(neq), 0);
   for (int j = 0; j < neq; ++j)
     ctx.addr[static_cast<size_t>(j)] = (j ? ctx.addr[static_cast<size_t>(j) - 1] : -1) + h[static_cast<size_t>(j)];
+  return h;
+}
 
-  // Blocks.
+// The blocks of whole columns that fit the buffer, each with the first
+// block its columns reach up to.
+void PartitionBlocks(AnalysisContext& ctx, const std::vector<int64_t>& h)
+{
+  const int neq = ctx.neq;
   const int64_t limit = ctx.options.blockTerms;
   ctx.blocks.clear();
-  if (neq > 0) {
-    int64_t prev = -1;
-    BlockRecord cur;
-    cur.first = 0;
-    for (int b = 0; b < neq; ++b) {
-      if (h[static_cast<size_t>(b)] > limit)
-        throw SolverError(Format("第%d个方程的刚度矩阵列高%lld超过计算程序分块容量%lld，无法计算！", b + 1,
-                                 static_cast<long long>(h[static_cast<size_t>(b)]), static_cast<long long>(limit)));
-      if (ctx.addr[static_cast<size_t>(b)] - prev > limit) {
-        cur.last = b - 1;
-        ctx.blocks.push_back(cur);
-        cur.first = b;
-        prev = ctx.addr[static_cast<size_t>(b) - 1];
-      }
-    }
-    cur.last = neq - 1;
-    ctx.blocks.push_back(cur);
-    for (size_t bi = 0; bi < ctx.blocks.size(); ++bi) {
-      auto& b = ctx.blocks[bi];
-      b.count = ctx.addr[static_cast<size_t>(b.last)] - (b.first ? ctx.addr[static_cast<size_t>(b.first) - 1] : -1);
-      int64_t m = INT64_MAX;
-      for (int j = b.first; j <= b.last; ++j)
-        m = std::min(m, ctx.Top(j));
-      for (size_t c = 0; c <= bi; ++c)
-        if (ctx.blocks[c].first <= m && m <= ctx.blocks[c].last) {
-          b.connected = static_cast<int>(c);
-          break;
-        }
+  if (neq <= 0)
+    return;
+  int64_t prev = -1;
+  BlockRecord cur;
+  cur.first = 0;
+  for (int b = 0; b < neq; ++b) {
+    if (h[static_cast<size_t>(b)] > limit)
+      throw SolverError(Format("第%d个方程的刚度矩阵列高%lld超过计算程序分块容量%lld，无法计算！", b + 1,
+                               static_cast<long long>(h[static_cast<size_t>(b)]), static_cast<long long>(limit)));
+    if (ctx.addr[static_cast<size_t>(b)] - prev > limit) {
+      cur.last = b - 1;
+      ctx.blocks.push_back(cur);
+      cur.first = b;
+      prev = ctx.addr[static_cast<size_t>(b) - 1];
     }
   }
+  cur.last = neq - 1;
+  ctx.blocks.push_back(cur);
+  for (size_t bi = 0; bi < ctx.blocks.size(); ++bi) {
+    auto& b = ctx.blocks[bi];
+    b.count = ctx.addr[static_cast<size_t>(b.last)] - (b.first ? ctx.addr[static_cast<size_t>(b.first) - 1] : -1);
+    int64_t m = INT64_MAX;
+    for (int j = b.first; j <= b.last; ++j)
+      m = std::min(m, ctx.Top(j));
+    for (size_t c = 0; c <= bi; ++c)
+      if (ctx.blocks[c].first <= m && m <= ctx.blocks[c].last) {
+        b.connected = static_cast<int>(c);
+        break;
+      }
+  }
+}
 
-  // Files.
+// "eqt": every node's equations and the blocks, for people.
+void WriteEquationText(const AnalysisContext& ctx)
+{
+  const int N = ctx.nodeCount, neq = ctx.neq;
   TextFile eqt(ctx.Path("eqt"));
   eqt.Printf("\tEquation of every joint:\n");
   for (int n = 0; n < N; ++n) {
@@ -169,12 +189,17 @@ void Preprocess(AnalysisContext& ctx)
     }
   }
   eqt.Close();
+}
 
-  if (neq > 0 && ctx.addr.back() > INT_MAX)
+// "id" (the diagonal addresses) and "IDt" (every node's equations), in the
+// 32-bit integers of the work files.
+void WriteNumberingFiles(const AnalysisContext& ctx)
+{
+  if (ctx.neq > 0 && ctx.addr.back() > INT_MAX)
     throw SolverError("刚度矩阵元素总数超出计算程序的范围！");
   {
     BinFile id(ctx.Path("id"), "wb");
-    int32_t n32 = neq;
+    int32_t n32 = ctx.neq;
     id.Write(&n32, 4);
     std::vector<int32_t> a(ctx.addr.begin(), ctx.addr.end());
     id.Write(a.data(), a.size() * 4);
@@ -182,7 +207,7 @@ void Preprocess(AnalysisContext& ctx)
   }
   {
     BinFile idt(ctx.Path("IDt"), "wb");
-    int32_t n32 = N;
+    int32_t n32 = ctx.nodeCount;
     idt.Write(&n32, 4);
     for (const auto& e : ctx.eqn) {
       int32_t v[6];
@@ -192,6 +217,17 @@ void Preprocess(AnalysisContext& ctx)
     }
     idt.Close();
   }
+}
+
+} // namespace
+
+void Preprocess(AnalysisContext& ctx)
+{
+  NumberEquations(ctx, OrderNodes(ctx));
+  const std::vector<int64_t> h = SkylineProfile(ctx);
+  PartitionBlocks(ctx, h);
+  WriteEquationText(ctx);
+  WriteNumberingFiles(ctx);
   ctx.staticStage = 2;
 }
 

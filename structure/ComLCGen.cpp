@@ -97,25 +97,51 @@ void ForEachChoice(const std::vector<Case> (&cases)[VAR_KINDS], const std::vecto
     walk(walk, 0);
 }
 
+// The factor of a case's term: the wind's negated in a reversed-wind
+// combination.
+CReal SignedFactor(const Case& x, const CReal& f, bool negate)
+{
+    return negate && CBLC::KindOf(x->GetType()) == CBLC::KIND_WIND ? -f : f;
+}
+
 } // namespace
 
-void CLCGen::GenLCs(int kind)
-{
-    if (!m_pLib || kind < 0 || kind > 3)
-        return;
-    CPtr<CComLCs> set = m_pLib->GetComLCs(CString(GetSetName(kind)));
-    if (!set)
-        return;
-    set->RemoveGens();
+// The library's cases of one generation sorted by kind, the set they fill
+// and the reversed-wind setting the combinations of kinds follow.
+struct CLCGen::SGenCases {
+    SGenCases(CLCLib& lib, CComLCs& set, bool wMinus_);
 
-    const Case D = m_pLib->GetDeadLoad();
-    const Case G = m_pLib->GetGravityLoad();
+    Builder b;
+    Case D, G;
     std::vector<Case> Q[VAR_KINDS], E, V;
     std::vector<Case>& L = Q[LIVE];
     std::vector<Case>& W = Q[WIND];
     std::vector<Case>& C = Q[CRANE];
     std::vector<Case>& T = Q[TEMPERATURE];
-    for (auto it = m_pLib->GetBLCBegin(); it != m_pLib->GetBLCEnd(); ++it) {
+    bool wMinus;
+    std::vector<std::vector<int>> kindSets = KindSets();
+
+    // Calls f(choice, negate) for every choice of cases of every kind set,
+    // with negate true for the reversed-wind repetition of a choice that
+    // holds a wind case.
+    template <class F>
+    void ForEachCombination(F f) const
+    {
+        for (const std::vector<int>& kinds : kindSets) {
+            const bool wind = std::find(kinds.begin(), kinds.end(), int(WIND)) != kinds.end();
+            ForEachChoice(Q, kinds, [&](const std::vector<Case>& choice) {
+                f(choice, false);
+                if (wind && wMinus)
+                    f(choice, true);
+            });
+        }
+    }
+};
+
+CLCGen::SGenCases::SGenCases(CLCLib& lib, CComLCs& set, bool wMinus_)
+    : b(set), D(lib.GetDeadLoad()), G(lib.GetGravityLoad()), wMinus(wMinus_)
+{
+    for (auto it = lib.GetBLCBegin(); it != lib.GetBLCEnd(); ++it) {
         if (!*it)
             continue;
         switch (CBLC::KindOf((*it)->GetType())) {
@@ -128,142 +154,158 @@ void CLCGen::GenLCs(int kind)
         default: break;
         }
     }
+}
 
-    Builder b(*set);
+void CLCGen::GenLCs(int kind)
+{
+    if (!m_pLib || kind < 0 || kind > 3)
+        return;
+    CPtr<CComLCs> set = m_pLib->GetComLCs(CString(GetSetName(kind)));
+    if (!set)
+        return;
+    set->RemoveGens();
+    SGenCases c(*m_pLib, *set, m_nWMinus != 0);
     const CReal one(1.0);
-    const bool wMinus = m_nWMinus != 0;
-    const std::vector<std::vector<int>> kindSets = KindSets();
-    // Calls f(choice, negate) for every choice of cases of every kind set,
-    // with negate true for the reversed-wind repetition of a choice that
-    // holds a wind case.
-    auto forEachCombination = [&](auto f) {
-        for (const std::vector<int>& kinds : kindSets) {
-            const bool wind = std::find(kinds.begin(), kinds.end(), int(WIND)) != kinds.end();
-            ForEachChoice(Q, kinds, [&](const std::vector<Case>& choice) {
-                f(choice, false);
-                if (wind && wMinus)
-                    f(choice, true);
-            });
-        }
-    };
-    // The factor of a case's term: the wind's negated in a reversed-wind
-    // combination.
-    auto signedFactor = [](const Case& x, const CReal& f, bool negate) {
-        return negate && CBLC::KindOf(x->GetType()) == CBLC::KIND_WIND ? -f : f;
-    };
-
     if (kind == CComLCs::BASIC) {
-        const bool twin = m_nDeadAvail != 0;
-        const CReal fav = m_rDeadAvailRatio;
-        const CReal k09(0.9);
         // Without a dead case (or a gravity case) the rules that need it make
         // nothing.
-        if (D) {
-            const CReal gD = D->GetEntryRatio();
-            // One variable load X with factor f (and its twin on the dead load).
-            auto single = [&](const Case& X, const CReal& f) {
-                b.Add({{gD, D}, {f, X}});
-                if (twin)
-                    b.Add({{fav, D}, {f, X}});
-            };
-            for (const Case& l : L)
-                single(l, l->GetEntryRatio());
-            for (const Case& w : W) {
-                single(w, w->GetEntryRatio());
-                if (wMinus)
-                    single(w, -w->GetEntryRatio());
-            }
-            for (const Case& c : C)
-                single(c, c->GetEntryRatio());
-            for (const Case& t : T)
-                single(t, t->GetEntryRatio());
-
-            // Two or more variable loads together.
-            forEachCombination([&](const std::vector<Case>& choice, bool negate) {
-                if (m_nComMethod == 0) {
-                    // Frames and bents: 0.9 on every variable load.
-                    std::vector<Term> terms{{gD, D}};
-                    for (const Case& x : choice)
-                        terms.push_back({signedFactor(x, k09 * x->GetEntryRatio(), negate), x});
-                    b.Add(terms);
-                    if (twin) {
-                        terms[0].first = fav;
-                        b.Add(terms);
-                    }
-                    return;
-                }
-                // Each variable load leads in turn at its full factor; the
-                // others take their combination values.
-                std::vector<std::vector<Term>> leads;
-                for (const Case& lead : choice) {
-                    std::vector<Term> terms{{gD, D}};
-                    for (const Case& x : choice) {
-                        const CReal g = x->GetEntryRatio();
-                        terms.push_back({signedFactor(x, x.get() == lead.get() ? g : g * x->GetComRatio(), negate), x});
-                    }
-                    b.Add(terms);
-                    leads.push_back(terms);
-                }
-                if (twin)
-                    for (std::vector<Term>& terms : leads) {
-                        terms[0].first = fav;
-                        b.Add(terms);
-                    }
-            });
-
-            // Permanent load leading.
-            const CReal k135(1.35);
-            for (const Case& l : L) {
-                const CReal fl = l->GetEntryRatio() * l->GetComRatio();
-                if (C.empty())
-                    b.Add({{k135, D}, {fl, l}});
-                for (const Case& c : C)
-                    b.Add({{k135, D}, {fl, l}, {c->GetEntryRatio() * c->GetComRatio(), c}});
-            }
+        if (c.D) {
+            AddBasicSingles(c);
+            AddBasicTogether(c);
+            AddPermanentLeading(c);
         }
-
-        if (G) {
-            const CReal gG = G->GetEntryRatio();
-            auto seism = [&](const Case& X, const CReal& f) {
-                b.Add({{gG, G}, {f, X}});
-                if (twin)
-                    b.Add({{fav, G}, {f, X}});
-            };
-            for (const Case& e : E) {
-                seism(e, e->GetEntryRatio());
-                if (m_nEMinus != 0)
-                    seism(e, -e->GetEntryRatio());
-            }
-            for (const Case& v : V)
-                seism(v, v->GetEntryRatio());
-        }
+        if (c.G)
+            AddSeismic(c);
         return;
     }
-
     if (kind == CComLCs::FLOORBEAM) {
-        for (const Case& l : L) {
-            if (D)
-                b.Add({{one, D}, {one, l}});
-            b.Add({{one, l}});
+        for (const Case& l : c.L) {
+            if (c.D)
+                c.b.Add({{one, c.D}, {one, l}});
+            c.b.Add({{one, l}});
         }
         return;
     }
-    if (!D)
+    if (!c.D)
         return;
     if (kind == CComLCs::STANDARD) {
-        for (const Case& l : L)
-            b.Add({{one, D}, {one, l}});
-        // Each variable load of a combination leads in turn.
-        forEachCombination([&](const std::vector<Case>& choice, bool negate) {
-            for (const Case& lead : choice) {
-                std::vector<Term> terms{{one, D}};
-                for (const Case& x : choice)
-                    terms.push_back({signedFactor(x, x.get() == lead.get() ? one : x->GetComRatio(), negate), x});
-                b.Add(terms);
-            }
-        });
+        AddStandard(c);
     } else {
-        for (const Case& l : L)
-            b.Add({{one, D}, {CReal(0.5), l}});
+        // Quasi-permanent (GB 50009-2001 3.2.10).
+        for (const Case& l : c.L)
+            c.b.Add({{one, c.D}, {CReal(0.5), l}});
     }
+}
+
+// One variable load with the permanent load (GB 50009-2001 3.2.3-1), each
+// with its twin at the favourable factor (3.2.5) when that is on.
+void CLCGen::AddBasicSingles(SGenCases& c) const
+{
+    const bool twin = m_nDeadAvail != 0;
+    const CReal fav = m_rDeadAvailRatio, gD = c.D->GetEntryRatio();
+    auto single = [&](const Case& X, const CReal& f) {
+        c.b.Add({{gD, c.D}, {f, X}});
+        if (twin)
+            c.b.Add({{fav, c.D}, {f, X}});
+    };
+    for (const Case& l : c.L)
+        single(l, l->GetEntryRatio());
+    for (const Case& w : c.W) {
+        single(w, w->GetEntryRatio());
+        if (c.wMinus)
+            single(w, -w->GetEntryRatio());
+    }
+    for (const Case& x : c.C)
+        single(x, x->GetEntryRatio());
+    for (const Case& t : c.T)
+        single(t, t->GetEntryRatio());
+}
+
+// Two or more variable loads together: 0.9 on each for frames and bents
+// (GB 50009-2001 3.2.4), or each leading in turn with the others at their
+// combination values (3.2.3-1); twins as for one load.
+void CLCGen::AddBasicTogether(SGenCases& c) const
+{
+    const bool twin = m_nDeadAvail != 0;
+    const CReal fav = m_rDeadAvailRatio, gD = c.D->GetEntryRatio();
+    const CReal k09(0.9);
+    c.ForEachCombination([&](const std::vector<Case>& choice, bool negate) {
+        if (m_nComMethod == 0) {
+            std::vector<Term> terms{{gD, c.D}};
+            for (const Case& x : choice)
+                terms.push_back({SignedFactor(x, k09 * x->GetEntryRatio(), negate), x});
+            c.b.Add(terms);
+            if (twin) {
+                terms[0].first = fav;
+                c.b.Add(terms);
+            }
+            return;
+        }
+        std::vector<std::vector<Term>> leads;
+        for (const Case& lead : choice) {
+            std::vector<Term> terms{{gD, c.D}};
+            for (const Case& x : choice) {
+                const CReal g = x->GetEntryRatio();
+                terms.push_back({SignedFactor(x, x.get() == lead.get() ? g : g * x->GetComRatio(), negate), x});
+            }
+            c.b.Add(terms);
+            leads.push_back(terms);
+        }
+        if (twin)
+            for (std::vector<Term>& terms : leads) {
+                terms[0].first = fav;
+                c.b.Add(terms);
+            }
+    });
+}
+
+// The permanent load leading at 1.35 with the live load, and each crane,
+// at their combination values (GB 50009-2001 3.2.3-2).
+void CLCGen::AddPermanentLeading(SGenCases& c) const
+{
+    const CReal k135(1.35);
+    for (const Case& l : c.L) {
+        const CReal fl = l->GetEntryRatio() * l->GetComRatio();
+        if (c.C.empty())
+            c.b.Add({{k135, c.D}, {fl, l}});
+        for (const Case& x : c.C)
+            c.b.Add({{k135, c.D}, {fl, l}, {x->GetEntryRatio() * x->GetComRatio(), x}});
+    }
+}
+
+// The gravity load with each earthquake (GB 50011-2001 5.4.1), the
+// horizontal one reversed too when that is on; twins on the gravity load.
+void CLCGen::AddSeismic(SGenCases& c) const
+{
+    const bool twin = m_nDeadAvail != 0;
+    const CReal fav = m_rDeadAvailRatio, gG = c.G->GetEntryRatio();
+    auto seism = [&](const Case& X, const CReal& f) {
+        c.b.Add({{gG, c.G}, {f, X}});
+        if (twin)
+            c.b.Add({{fav, c.G}, {f, X}});
+    };
+    for (const Case& e : c.E) {
+        seism(e, e->GetEntryRatio());
+        if (m_nEMinus != 0)
+            seism(e, -e->GetEntryRatio());
+    }
+    for (const Case& v : c.V)
+        seism(v, v->GetEntryRatio());
+}
+
+// The standard set (GB 50009-2001 3.2.8): the permanent load with the live
+// load, then each variable load of a combination leading in turn.
+void CLCGen::AddStandard(SGenCases& c)
+{
+    const CReal one(1.0);
+    for (const Case& l : c.L)
+        c.b.Add({{one, c.D}, {one, l}});
+    c.ForEachCombination([&](const std::vector<Case>& choice, bool negate) {
+        for (const Case& lead : choice) {
+            std::vector<Term> terms{{one, c.D}};
+            for (const Case& x : choice)
+                terms.push_back({SignedFactor(x, x.get() == lead.get() ? one : x->GetComRatio(), negate), x});
+            c.b.Add(terms);
+        }
+    });
 }

@@ -45,6 +45,15 @@ public:
     static const char* GetSetName(int kind);
 
 private:
+    // One generation's cases by kind and its steps, each a rule of the
+    // codes.
+    struct SGenCases;
+    void AddBasicSingles(SGenCases& c) const;
+    void AddBasicTogether(SGenCases& c) const;
+    void AddPermanentLeading(SGenCases& c) const;
+    void AddSeismic(SGenCases& c) const;
+    static void AddStandard(SGenCases& c);
+
     CLCLib* m_pLib = nullptr;
     int32_t m_nComMethod = 0;
     int32_t m_nWMinus = 1;

@@ -608,194 +608,276 @@ void CBraceDesign::CheckPass(bool seismic)
     }
 }
 
+// One reported group's governing bar and the values its lines share: the
+// checked force and its case, the factor c, the section values, the
+// strength (raised for the seismic combination) and its rule's limit.
+struct CBraceDesign::SGroupReport {
+    CBraceLine& p;
+    bool seismic;
+    CSecBase* sec;
+    const CReal& force;
+    int forceCase;
+    float c;
+    SBraceSecValues v;
+    CReal fBase;
+    bool angle;
+    int sense;
+    bool tie;
+    CReal limit;
+    CReal& stress;
+    // The factor's kind of angle as the section has it: its legs equal or
+    // not.
+    const char* kindText;
+};
+
+CBraceDesign::SGroupReport CBraceDesign::GroupReport(CBraceLine& p, bool seismic) const
+{
+    CSecBase* sec = p.GetSec();
+    const CReal& force = p.CheckForce(seismic ? 1 : 0);
+    const float c = p.GetCoef(seismic ? 1 : 0);
+    const SBraceSecValues v = BraceSecValues(p);
+    const bool angle = IsAngle(sec);
+    const int sense = force > 0.0 ? +1 : -1;
+    const bool tie = p.m_nType == 2 && m_bSelfWeight != 0 && sense < 0;
+    const SRule* stressRule = FindRule(seismic, sense, tie, tie ? BraceQty::Sigma2 : BraceQty::Stress);
+    return SGroupReport{p,
+                        seismic,
+                        sec,
+                        force,
+                        seismic ? p.m_nSeismCheckCase : p.m_nCheckCase,
+                        c,
+                        v,
+                        seismic ? v.f / 0.8 : v.f,
+                        angle,
+                        sense,
+                        tie,
+                        RuleLimit(*stressRule, v.f, c, 0.0),
+                        seismic ? p.m_SeismStress : p.m_Stress,
+                        angle && !(sec->Get(SEC_B) == sec->Get(SEC_H)) ? "不等边单角钢强度折减系数："
+                                                                       : "等边单角钢强度折减系数："};
+}
+
 void CBraceDesign::ReportGroups(bool seismic)
 {
     COutput& o = *m_pOutput;
-    const bool selfWeight = m_bSelfWeight != 0;
     for (size_t g : m_Groups) {
         CBraceLine& p = m_Lines[g];
         if (p.m_nType == 0 || p.m_nType == 1)
             continue;
-        CSecBase* sec = p.GetSec();
         o << (p.m_nType == 2 ? "最不利系杆 " : "最不利斜腹杆 ") << static_cast<int>(p.m_nID) << " 采用截面 "
-          << sec->GetDescWithMat() << endl
+          << p.GetSec()->GetDescWithMat() << endl
           << tab;
-        const CReal& force = p.CheckForce(seismic ? 1 : 0);
         if (Zero(seismic ? p.m_SeismStress : p.CheckForce(0)))
             continue;
-        // Which loads the checked force comes from.
-        const int forceCase = seismic ? p.m_nSeismCheckCase : p.m_nCheckCase;
-        const CReal analysed = CaseForce(p, seismic, kCaseAnalysed);
-        auto before = [&] {
-            if (p.m_bActive)
-                o << "（原为" << analysed / 1000.0 << "kN）";
-            else
-                o << "（原荷载下不工作）";
-        };
-        if (forceCase == kCaseNegated) {
-            o << "荷载反向作用时杆件内力：N=" << force / 1000.0 << "kN";
-            before();
-            o << "，按此验算" << endl << tab;
-        } else if (forceCase == kCaseReverse) {
-            o << "荷载反向作用时重新分析（只拉杆件换向工作）的杆件内力：N=" << force / 1000.0 << "kN";
-            before();
-            o << "，按此验算" << endl << tab;
-        } else if (forceCase == kCaseReverseNegated) {
-            o << "荷载反向作用时重新分析的杆件内力反向：N=" << force / 1000.0 << "kN（重新分析为"
-              << CaseForce(p, seismic, kCaseReverse) / 1000.0 << "kN），按此验算" << endl
-              << tab;
-        } else if (m_bReversed) {
-            o << "原荷载方向分析的杆件内力：N=" << force / 1000.0 << "kN";
-            const CReal R = CaseForce(p, seismic, kCaseReverse);
-            if (p.m_bReverseActive)
-                o << "（荷载反向重新分析为" << (Zero(R) ? CReal(0.0) : R) / 1000.0 << "kN）";
-            else
-                o << "（荷载反向时不工作）";
-            o << "，按此验算" << endl << tab;
-        }
-        const float c = p.GetCoef(seismic ? 1 : 0);
-        const SBraceSecValues v = BraceSecValues(p);
-        const CReal fBase = seismic ? v.f / 0.8 : v.f;
-        const bool angle = IsAngle(sec);
-        const int sense = force > 0.0 ? +1 : -1;
-        const bool tie = p.m_nType == 2 && selfWeight && sense < 0;
-        const SRule* stressRule = FindRule(seismic, sense, tie, tie ? BraceQty::Sigma2 : BraceQty::Stress);
-        const CReal limit = RuleLimit(*stressRule, v.f, c, 0.0);
-        CReal& stress = seismic ? p.m_SeismStress : p.m_Stress;
-
-        o << "截面面积：A=" << v.A / 100.0 << "cm" << super("^2") << endl << tab;
+        ReportCheckedForce(p, seismic);
+        const SGroupReport r = GroupReport(p, seismic);
+        o << "截面面积：A=" << r.v.A / 100.0 << "cm" << super("^2") << endl << tab;
         if (seismic)
-            o << "截面强度：f=" << v.f << "/" << 0.8 << "=" << fBase << "MPa" << endl << tab;
-        // The factor's kind of angle as the section has it: its legs equal
-        // or not.
-        const char* const kindText =
-            angle && !(sec->Get(SEC_B) == sec->Get(SEC_H)) ? "不等边单角钢强度折减系数：" : "等边单角钢强度折减系数：";
-        auto angleLines = [&](const char* factorText) {
-            o << factorText << c << endl << tab;
-            o << "单角钢修正强度取值：" << fBase << "×" << c << "=" << fBase * CReal(static_cast<double>(c)) << "N/mm"
-              << super("^2") << endl
-              << tab;
-        };
-        if (sense > 0) {
-            o << "强度验算：";
-            if (angle)
-                angleLines(seismic ? kindText : "单角钢强度折减系数：");
-            o << "σ=" << force / 1000.0 << "/" << v.A / 100.0 << "×10=" << stress << "N/mm" << super("^2");
-            Verdict(o, Passes(stress, limit), limit, false);
-            if (IsRod(sec)) {
-                o << "只拉构件，无须考虑长细比要求；" << endl << endl << tab;
-            } else if (!seismic) {
-                // GB 50017-2003 table 5.3.9: bars in tension have their limit too.
-                const CReal lambdaLimit =
-                    RuleLimit(*FindRule(false, +1, false, BraceQty::Lambda), v.f, c, TensionLambdaLimit(p));
-                const SBraceLambda sl = BraceTensionLambda(p, CrossedLength(p));
-                auto lambdaLine = [&](const char* name, const CReal& l, const CReal& i, const CReal& lambda) {
-                    const bool pass = Passes(lambda, lambdaLimit);
-                    o << name << "λ=" << l / 1000.0 << "/" << i / 10.0 << "×" << 100 << "=" << lambda
-                      << (pass ? "<" : ">") << lambdaLimit << "，" << fontcolor(pass ? kBlue : kRed)
-                      << (pass ? "合格" : "不合格") << fontcolor(0) << endl;
-                };
-                if (sl.crossed) {
-                    o << "交叉杆件（交叉点相连），GB 50017-2003 第5.3.2条：" << endl << tab;
-                    o << "平面内计算长度（节点至交叉点）：L=" << sl.lIn / 1000.0 << "m" << endl << tab;
-                    o << "最小回转半径：i=" << sl.iIn / 10.0 << "cm" << endl << tab;
-                    lambdaLine("平面内长细比：", sl.lIn, sl.iIn, sl.lambdaIn);
-                    o << tab << "平面外计算长度：L=" << sl.lOut / 1000.0 << "m" << endl << tab;
-                    o << (IsAngle(sec) ? "平行于肢边轴的回转半径：i=" : "回转半径：i=") << sl.iOut / 10.0 << "cm"
-                      << endl
-                      << tab;
-                    lambdaLine("平面外长细比：", sl.lOut, sl.iOut, sl.lambdaOut);
-                } else {
-                    o << "回转半径：i=" << v.i / 10.0 << "cm" << endl << tab;
-                    o << "计算长度：L=" << v.L / 1000.0 << "m" << endl << tab;
-                    lambdaLine("长细比：", v.L, v.i, p.m_Lambda);
-                }
-                o << endl << tab;
-            } else {
-                o << endl << tab;
-            }
-        } else {
-            const CReal N = -force;
-            const SBraceLambda sl = CompressionLambda(p, seismic, forceCase);
-            // The formula shows its own quotient; a single angle's raise to 20
-            // (already in the bar's λ) is said on its own line.
-            const CReal quotient = sl.Governing();
-            if (sl.crossed) {
-                const CBraceLine* other = nullptr;
-                for (const auto& c : Crossings(p))
-                    other = c.second;
-                o << "交叉杆件（交叉点相连），GB 50017-2003 第5.3.2条：" << endl << tab;
-                o << (angle ? "斜平面计算长度（节点至交叉点）：L=" : "平面内计算长度（节点至交叉点）：L=")
-                  << sl.lIn / 1000.0 << "m" << endl
-                  << tab;
-                o << "最小回转半径：i=" << sl.iIn / 10.0 << "cm" << endl << tab;
-                o << (angle ? "斜平面长细比：λ=" : "平面内长细比：λ=") << sl.lIn / 1000.0 << "/" << sl.iIn / 10.0 << "×"
-                  << 100 << "=" << sl.lambdaIn << endl
-                  << tab;
-                if (!(sl.outFactor < 1.0)) {
-                    o << "平面外计算长度取杆件全长：L=" << sl.lOut / 1000.0 << "m" << endl << tab;
-                } else {
-                    const CReal N0 = other ? CaseForce(*other, seismic, forceCase) : CReal(0.0);
-                    o << "相交杆件内力：N" << sub("0") << "=" << N0 / 1000.0 << "kN" << endl << tab;
-                    o << (N0 < 0.0 && !Zero(N0) ? "相交杆件受压，μ=(0.5×(1+N0/N))^0.5"
-                                                : "相交杆件受拉或不受力，μ=(0.5×(1-0.75×N0/N))^0.5≥0.5")
-                      << "，取μ=" << sl.outFactor << endl
-                      << tab;
-                    o << "平面外计算长度：L=" << v.L / 1000.0 << "×" << sl.outFactor << "=" << sl.lOut / 1000.0 << "m"
-                      << endl
-                      << tab;
-                }
-                o << (angle ? "平行于肢边轴的回转半径：i=" : "回转半径：i=") << sl.iOut / 10.0 << "cm" << endl << tab;
-                o << "平面外长细比：λ=" << sl.lOut / 1000.0 << "/" << sl.iOut / 10.0 << "×" << 100 << "="
-                  << sl.lambdaOut << endl
-                  << tab;
-                o << "长细比：λ=" << quotient;
-            } else {
-                o << "回转半径：i=" << v.i / 10.0 << "cm" << endl << tab;
-                o << "计算长度：L=" << v.L / 1000.0 << "m" << endl << tab;
-                o << "长细比：λ=" << v.L / 1000.0 << "/" << v.i / 10.0 << "×" << 100 << "=" << quotient;
-            }
-            if (seismic) {
-                o << endl << tab;
-            } else if (p.m_Lambda < 0.0) {
-                o << "，柔性支撑受压杆件，无须考虑长细比要求；" << endl << tab;
-            } else {
-                if (angle && quotient < 20.0)
-                    o << "单角钢长细比小于20，取为20。" << endl << tab;
-                const SRule* lambdaRule = FindRule(false, -1, tie, BraceQty::Lambda);
-                const bool pass = Passes(p.m_Lambda, RuleLimit(*lambdaRule, v.f, c, 0.0));
-                o << (pass ? "<220，" : ">220，") << fontcolor(pass ? kBlue : kRed) << (pass ? "合格" : "不合格")
-                  << fontcolor(0) << endl
-                  << tab;
-            }
-            // The seismic text gives a tie bar under self weight no factor
-            // lines (its factor is 1).
-            if (angle && (!seismic || !tie))
-                angleLines(kindText);
-            if (tie) {
-                const STieBarStress t = TieBarStress(*m_pCode, p, N);
-                stress = TieBarGoverning(t);
-                const CReal limit1 = RuleLimit(*FindRule(seismic, -1, true, BraceQty::Sigma1), v.f, c, 0.0);
-                // The working of the λω that φ and N'Ex take.
-                if (SymmetricOpenSlenderness(&o, sec, v.L, v.L) > 0.0)
-                    o << tab;
-                ReportTieBar(t, N, v.A, limit1, limit);
-            } else {
-                CReal phi;
-                CompressionStress(*m_pCode, p, N, quotient, phi);
-                // A bar that twists as it buckles reads φ at λω: its working,
-                // on the lengths CompressionStress takes.
-                const CReal l0 = quotient * v.i;
-                if (SymmetricOpenSlenderness(&o, p.GetSec(), l0, l0) > 0.0)
-                    o << tab;
-                o << "稳定系数：φ=" << phi << endl << tab;
-                o << "稳定验算：σ=" << N / 1000.0 << "/" << v.A / 100.0 << "/" << phi << "×10=" << stress << "N/mm"
-                  << super("^2");
-                Verdict(o, Passes(stress, limit), limit, true);
-            }
-        }
+            o << "截面强度：f=" << r.v.f << "/" << 0.8 << "=" << r.fBase << "MPa" << endl << tab;
+        if (r.sense > 0)
+            ReportTension(r);
+        else
+            ReportCompression(r);
         o << endl << tab;
     }
+}
+
+// Which loads the checked force comes from: the analysed loads, their
+// reverse, or the analysis under the reversed loads.
+void CBraceDesign::ReportCheckedForce(const CBraceLine& p, bool seismic)
+{
+    COutput& o = *m_pOutput;
+    const CReal& force = p.CheckForce(seismic ? 1 : 0);
+    const int forceCase = seismic ? p.m_nSeismCheckCase : p.m_nCheckCase;
+    const CReal analysed = CaseForce(p, seismic, kCaseAnalysed);
+    auto before = [&] {
+        if (p.m_bActive)
+            o << "（原为" << analysed / 1000.0 << "kN）";
+        else
+            o << "（原荷载下不工作）";
+    };
+    if (forceCase == kCaseNegated) {
+        o << "荷载反向作用时杆件内力：N=" << force / 1000.0 << "kN";
+        before();
+        o << "，按此验算" << endl << tab;
+    } else if (forceCase == kCaseReverse) {
+        o << "荷载反向作用时重新分析（只拉杆件换向工作）的杆件内力：N=" << force / 1000.0 << "kN";
+        before();
+        o << "，按此验算" << endl << tab;
+    } else if (forceCase == kCaseReverseNegated) {
+        o << "荷载反向作用时重新分析的杆件内力反向：N=" << force / 1000.0 << "kN（重新分析为"
+          << CaseForce(p, seismic, kCaseReverse) / 1000.0 << "kN），按此验算" << endl
+          << tab;
+    } else if (m_bReversed) {
+        o << "原荷载方向分析的杆件内力：N=" << force / 1000.0 << "kN";
+        const CReal R = CaseForce(p, seismic, kCaseReverse);
+        if (p.m_bReverseActive)
+            o << "（荷载反向重新分析为" << (Zero(R) ? CReal(0.0) : R) / 1000.0 << "kN）";
+        else
+            o << "（荷载反向时不工作）";
+        o << "，按此验算" << endl << tab;
+    }
+}
+
+// A single angle's strength factor (GB 50017-2003 3.4.2) and the strength
+// it leaves.
+void CBraceDesign::ReportAngleFactor(const SGroupReport& r, const char* factorText)
+{
+    COutput& o = *m_pOutput;
+    o << factorText << r.c << endl << tab;
+    o << "单角钢修正强度取值：" << r.fBase << "×" << r.c << "=" << r.fBase * CReal(static_cast<double>(r.c)) << "N/mm"
+      << super("^2") << endl
+      << tab;
+}
+
+// A bar in tension: its net strength (GB 50017-2003 5.1.1), then its
+// slenderness, which a rod does without.
+void CBraceDesign::ReportTension(const SGroupReport& r)
+{
+    COutput& o = *m_pOutput;
+    o << "强度验算：";
+    if (r.angle)
+        ReportAngleFactor(r, r.seismic ? r.kindText : "单角钢强度折减系数：");
+    o << "σ=" << r.force / 1000.0 << "/" << r.v.A / 100.0 << "×10=" << r.stress << "N/mm" << super("^2");
+    Verdict(o, Passes(r.stress, r.limit), r.limit, false);
+    if (IsRod(r.sec)) {
+        o << "只拉构件，无须考虑长细比要求；" << endl << endl << tab;
+    } else if (!r.seismic) {
+        ReportTensionLambda(r);
+        o << endl << tab;
+    } else {
+        o << endl << tab;
+    }
+}
+
+// GB 50017-2003 table 5.3.9: bars in tension have their limit too; crossed
+// bars take their own lengths (5.3.2).
+void CBraceDesign::ReportTensionLambda(const SGroupReport& r)
+{
+    COutput& o = *m_pOutput;
+    const CBraceLine& p = r.p;
+    const CReal lambdaLimit =
+        RuleLimit(*FindRule(false, +1, false, BraceQty::Lambda), r.v.f, r.c, TensionLambdaLimit(p));
+    const SBraceLambda sl = BraceTensionLambda(p, CrossedLength(p));
+    auto lambdaLine = [&](const char* name, const CReal& l, const CReal& i, const CReal& lambda) {
+        const bool pass = Passes(lambda, lambdaLimit);
+        o << name << "λ=" << l / 1000.0 << "/" << i / 10.0 << "×" << 100 << "=" << lambda << (pass ? "<" : ">")
+          << lambdaLimit << "，" << fontcolor(pass ? kBlue : kRed) << (pass ? "合格" : "不合格") << fontcolor(0)
+          << endl;
+    };
+    if (sl.crossed) {
+        o << "交叉杆件（交叉点相连），GB 50017-2003 第5.3.2条：" << endl << tab;
+        o << "平面内计算长度（节点至交叉点）：L=" << sl.lIn / 1000.0 << "m" << endl << tab;
+        o << "最小回转半径：i=" << sl.iIn / 10.0 << "cm" << endl << tab;
+        lambdaLine("平面内长细比：", sl.lIn, sl.iIn, sl.lambdaIn);
+        o << tab << "平面外计算长度：L=" << sl.lOut / 1000.0 << "m" << endl << tab;
+        o << (IsAngle(r.sec) ? "平行于肢边轴的回转半径：i=" : "回转半径：i=") << sl.iOut / 10.0 << "cm" << endl << tab;
+        lambdaLine("平面外长细比：", sl.lOut, sl.iOut, sl.lambdaOut);
+    } else {
+        o << "回转半径：i=" << r.v.i / 10.0 << "cm" << endl << tab;
+        o << "计算长度：L=" << r.v.L / 1000.0 << "m" << endl << tab;
+        lambdaLine("长细比：", r.v.L, r.v.i, p.m_Lambda);
+    }
+}
+
+// A bar in compression: its slenderness against 220 (GB 50017-2003 table
+// 5.3.8), a single angle's at least 20 (3.4.2), then its stability.
+void CBraceDesign::ReportCompression(const SGroupReport& r)
+{
+    COutput& o = *m_pOutput;
+    const CBraceLine& p = r.p;
+    const SBraceLambda sl = CompressionLambda(p, r.seismic, r.forceCase);
+    // The formula shows its own quotient; a single angle's raise to 20
+    // (already in the bar's λ) is said on its own line.
+    const CReal quotient = sl.Governing();
+    if (sl.crossed) {
+        ReportCrossedCompressionLengths(r, sl);
+        o << "长细比：λ=" << quotient;
+    } else {
+        o << "回转半径：i=" << r.v.i / 10.0 << "cm" << endl << tab;
+        o << "计算长度：L=" << r.v.L / 1000.0 << "m" << endl << tab;
+        o << "长细比：λ=" << r.v.L / 1000.0 << "/" << r.v.i / 10.0 << "×" << 100 << "=" << quotient;
+    }
+    if (r.seismic) {
+        o << endl << tab;
+    } else if (p.m_Lambda < 0.0) {
+        o << "，柔性支撑受压杆件，无须考虑长细比要求；" << endl << tab;
+    } else {
+        if (r.angle && quotient < 20.0)
+            o << "单角钢长细比小于20，取为20。" << endl << tab;
+        const SRule* lambdaRule = FindRule(false, -1, r.tie, BraceQty::Lambda);
+        const bool pass = Passes(p.m_Lambda, RuleLimit(*lambdaRule, r.v.f, r.c, 0.0));
+        o << (pass ? "<220，" : ">220，") << fontcolor(pass ? kBlue : kRed) << (pass ? "合格" : "不合格")
+          << fontcolor(0) << endl
+          << tab;
+    }
+    // The seismic text gives a tie bar under self weight no factor lines
+    // (its factor is 1).
+    if (r.angle && (!r.seismic || !r.tie))
+        ReportAngleFactor(r, r.kindText);
+    ReportCompressionStability(r, -r.force, quotient);
+}
+
+// A crossed compressed bar's lengths (GB 50017-2003 5.3.2): in its plane
+// to the crossing, out of it over the whole bar by the factor that the
+// crossing bar's force gives.
+void CBraceDesign::ReportCrossedCompressionLengths(const SGroupReport& r, const SBraceLambda& sl)
+{
+    COutput& o = *m_pOutput;
+    const CBraceLine* other = nullptr;
+    for (const auto& c : Crossings(r.p))
+        other = c.second;
+    o << "交叉杆件（交叉点相连），GB 50017-2003 第5.3.2条：" << endl << tab;
+    o << (r.angle ? "斜平面计算长度（节点至交叉点）：L=" : "平面内计算长度（节点至交叉点）：L=") << sl.lIn / 1000.0
+      << "m" << endl
+      << tab;
+    o << "最小回转半径：i=" << sl.iIn / 10.0 << "cm" << endl << tab;
+    o << (r.angle ? "斜平面长细比：λ=" : "平面内长细比：λ=") << sl.lIn / 1000.0 << "/" << sl.iIn / 10.0 << "×" << 100
+      << "=" << sl.lambdaIn << endl
+      << tab;
+    if (!(sl.outFactor < 1.0)) {
+        o << "平面外计算长度取杆件全长：L=" << sl.lOut / 1000.0 << "m" << endl << tab;
+    } else {
+        const CReal N0 = other ? CaseForce(*other, r.seismic, r.forceCase) : CReal(0.0);
+        o << "相交杆件内力：N" << sub("0") << "=" << N0 / 1000.0 << "kN" << endl << tab;
+        o << (N0 < 0.0 && !Zero(N0) ? "相交杆件受压，μ=(0.5×(1+N0/N))^0.5"
+                                    : "相交杆件受拉或不受力，μ=(0.5×(1-0.75×N0/N))^0.5≥0.5")
+          << "，取μ=" << sl.outFactor << endl
+          << tab;
+        o << "平面外计算长度：L=" << r.v.L / 1000.0 << "×" << sl.outFactor << "=" << sl.lOut / 1000.0 << "m" << endl
+          << tab;
+    }
+    o << (r.angle ? "平行于肢边轴的回转半径：i=" : "回转半径：i=") << sl.iOut / 10.0 << "cm" << endl << tab;
+    o << "平面外长细比：λ=" << sl.lOut / 1000.0 << "/" << sl.iOut / 10.0 << "×" << 100 << "=" << sl.lambdaOut << endl
+      << tab;
+}
+
+// The stability of a compressed bar (GB 50017-2003 5.1.2), a tie bar's
+// under its self weight as well.
+void CBraceDesign::ReportCompressionStability(const SGroupReport& r, const CReal& N, const CReal& quotient)
+{
+    COutput& o = *m_pOutput;
+    if (r.tie) {
+        const STieBarStress t = TieBarStress(*m_pCode, r.p, N);
+        r.stress = TieBarGoverning(t);
+        const CReal limit1 = RuleLimit(*FindRule(r.seismic, -1, true, BraceQty::Sigma1), r.v.f, r.c, 0.0);
+        // The working of the λω that φ and N'Ex take.
+        if (SymmetricOpenSlenderness(&o, r.sec, r.v.L, r.v.L) > 0.0)
+            o << tab;
+        ReportTieBar(t, N, r.v.A, limit1, r.limit);
+        return;
+    }
+    CReal phi;
+    CompressionStress(*m_pCode, r.p, N, quotient, phi);
+    // A bar that twists as it buckles reads φ at λω: its working, on the
+    // lengths CompressionStress takes.
+    const CReal l0 = quotient * r.v.i;
+    if (SymmetricOpenSlenderness(&o, r.p.GetSec(), l0, l0) > 0.0)
+        o << tab;
+    o << "稳定系数：φ=" << phi << endl << tab;
+    o << "稳定验算：σ=" << N / 1000.0 << "/" << r.v.A / 100.0 << "/" << phi << "×10=" << r.stress << "N/mm"
+      << super("^2");
+    Verdict(o, Passes(r.stress, r.limit), r.limit, true);
 }
 
 void CBraceDesign::ReportTieBar(const STieBarStress& t, const CReal& N, const CReal& A, const CReal& limit1,

@@ -403,6 +403,17 @@ private:
     // the combination.
     void CheckPass(bool seismic);
     void ReportGroups(bool seismic);
+    // The book's steps for one group's governing bar: the values its lines
+    // share, where its force comes from, the tension and compression checks.
+    struct SGroupReport;
+    SGroupReport GroupReport(CBraceLine& p, bool seismic) const;
+    void ReportCheckedForce(const CBraceLine& p, bool seismic);
+    void ReportAngleFactor(const SGroupReport& r, const char* factorText);
+    void ReportTension(const SGroupReport& r);
+    void ReportTensionLambda(const SGroupReport& r);
+    void ReportCompression(const SGroupReport& r);
+    void ReportCrossedCompressionLengths(const SGroupReport& r, const SBraceLambda& sl);
+    void ReportCompressionStability(const SGroupReport& r, const CReal& N, const CReal& quotient);
     void ReportTieBar(const STieBarStress& t, const CReal& N, const CReal& A, const CReal& limit1, const CReal& limit2);
     // Clears the check values when no valid forces exist.
     void ClearChecks();

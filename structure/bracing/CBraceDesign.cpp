@@ -11,6 +11,7 @@
 #include "Output.h"
 #include "SecBase.h"
 #include "Stream.h"
+#include "Tool.h"
 
 namespace {
 
@@ -34,7 +35,11 @@ CCBraceDesign::CCBraceDesign()
     m_Height = 0.0;
     m_fBraceNum = 2.0f;
     m_Segments.resize(1);
-    Generate();
+    // A stored bracing reads its panels, bars, nodes and loads over these at
+    // once: they would be laid out for nothing at every bracing of a project
+    // opened.
+    if (!CTool::MakingStoredTool())
+        Generate();
 }
 
 template <class V>

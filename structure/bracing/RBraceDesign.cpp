@@ -10,6 +10,7 @@
 #include "Output.h"
 #include "SecBase.h"
 #include "Stream.h"
+#include "Tool.h"
 
 namespace {
 
@@ -24,6 +25,11 @@ CRBraceDesign::CRBraceDesign()
 {
     m_SpanLen.assign(1, 6000.0);
     m_SpanNum.assign(1, 4);
+    // A stored bracing reads its bars, nodes and loads over these at once:
+    // they would be laid out for nothing at every bracing of a project
+    // opened.
+    if (CTool::MakingStoredTool())
+        return;
     GenerateLines();
     // Every bar in, the nodes built; no analysis until the design runs.
     SetRigid(true);

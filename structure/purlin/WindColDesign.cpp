@@ -202,51 +202,74 @@ void CWindColDesign::Design()
     }
     SetCode();
     OutputHead();
-    COutput* out = m_pOutput;
-    const CReal s = m_Spacing, H = m_Height, Hm = m_Height / CReal(1000.0);
-    if (out)
-        out->SetPrecision(3);
-    WriteSection(out, " 强度校核");
-
-    const CReal qd = m_WallLoad * s + m_SelfWeight;
-    if (out) {
-        COutput& o = *out;
-        o << "恒载：" << tab << "q" << sub("z") << "=" << m_WallLoad * CReal(1000.0) << "×" << s / CReal(1000.0) << "+"
-          << m_SelfWeight << "=" << qd << "kN/m" << endl
-          << tab;
-        if (!IsZero(m_TopDead))
-            o << "恒载：" << tab << "N" << sub("d") << "=" << m_TopDead / CReal(1000.0) << "kN" << endl << tab;
-        if (!IsZero(m_TopLive))
-            o << "活载：" << tab << "N" << sub("l") << "=" << m_TopLive / CReal(1000.0) << "kN" << endl << tab;
-    }
+    if (m_pOutput)
+        m_pOutput->SetPrecision(3);
+    WriteSection(m_pOutput, " 强度校核");
+    const CReal qd = m_WallLoad * m_Spacing + m_SelfWeight;
+    WriteAxialLoads(qd);
     CReal qw, Mw;
-    if (!IsZero(m_Wk * CReal(1000.0))) {
-        qw = m_Wk * s;
-        Mw = CReal(0.125) * qw * H * H;
-        if (out) {
-            COutput& o = *out;
-            o << "风载：" << tab << "q" << sub("w") << "=" << m_Wk * CReal(1000.0) << "×" << s / CReal(1000.0) << "="
-              << qw << "kN/m" << endl
-              << tab;
-            o << tab << "M" << sub("w") << "=" << 0.125 << "×" << qw << "×" << Hm << "×" << Hm << "="
-              << Mw * CReal(0.000001) << "kN·m" << endl
-              << tab;
-        }
-    }
-
-    const CReal f = m_pSec->GetF();
+    WindMoment(qw, Mw);
     m_results.RemoveAll();
-    const bool aboutY = m_bWindStrongAxis != 0;
-    const char* axis = aboutY ? "y" : "x";
-    const CReal I = m_pSec->Get(aboutY ? SEC_IY : SEC_IX);
-    // A gable column takes pressure and suction alike: the entered wind and
-    // its reverse, each row naming its sign (the entered one first).
-    struct SignedComb {
-        WINDCOL_COMB c;
-        bool suction = false;
-        CReal Mw;
-    };
-    std::vector<SignedComb> combs;
+    const std::vector<SSignedComb> combs = SignedCombinations(qd, Mw);
+    WriteCombinations(combs, qd);
+    CheckCombinations(combs, false, "强度");
+    WriteSection(m_pOutput, " 整稳验算");
+    // Both axes' stresses are written; each gets its verdict. The girts
+    // hold the outer flange; suction bends the column the other way, and the
+    // inner flange, with no fly braces the design knows of, is compressed.
+    m_pCode->SetAxisVerdicts(true);
+    CheckCombinations(combs, true, "整稳");
+    m_pCode->SetAxisVerdicts(false);
+    m_pCode->SetSec(m_pSec, m_L0x, m_L0y);
+    m_pCode->SetEa(0.0);
+    CheckDeflection(qw);
+    // A wind column is a column in compression.
+    CheckSlenderness(m_pSec, m_L0x, SuctionUnbracedLength(), 150.0, "GB 50017-2003 表5.3.8，柱");
+    m_pOutput = nullptr;
+    m_pCode->SetOutput(nullptr);
+}
+
+// The dead line load q_d on the column and the loads at its top, as the
+// book shows them.
+void CWindColDesign::WriteAxialLoads(const CReal& qd)
+{
+    if (!m_pOutput)
+        return;
+    COutput& o = *m_pOutput;
+    o << "恒载：" << tab << "q" << sub("z") << "=" << m_WallLoad * CReal(1000.0) << "×" << m_Spacing / CReal(1000.0)
+      << "+" << m_SelfWeight << "=" << qd << "kN/m" << endl
+      << tab;
+    if (!IsZero(m_TopDead))
+        o << "恒载：" << tab << "N" << sub("d") << "=" << m_TopDead / CReal(1000.0) << "kN" << endl << tab;
+    if (!IsZero(m_TopLive))
+        o << "活载：" << tab << "N" << sub("l") << "=" << m_TopLive / CReal(1000.0) << "kN" << endl << tab;
+}
+
+// The wind line load q_w and its moment at mid-height of the simply
+// supported column, q_w·H²/8; both zero without wind.
+void CWindColDesign::WindMoment(CReal& qw, CReal& Mw)
+{
+    if (IsZero(m_Wk * CReal(1000.0)))
+        return;
+    const CReal s = m_Spacing, H = m_Height, Hm = m_Height / CReal(1000.0);
+    qw = m_Wk * s;
+    Mw = CReal(0.125) * qw * H * H;
+    if (COutput* out = m_pOutput) {
+        COutput& o = *out;
+        o << "风载：" << tab << "q" << sub("w") << "=" << m_Wk * CReal(1000.0) << "×" << s / CReal(1000.0) << "=" << qw
+          << "kN/m" << endl
+          << tab;
+        o << tab << "M" << sub("w") << "=" << 0.125 << "×" << qw << "×" << Hm << "×" << Hm << "="
+          << Mw * CReal(0.000001) << "kN·m" << endl
+          << tab;
+    }
+}
+
+// A gable column takes pressure and suction alike: the entered wind and its
+// reverse, each row naming its sign (the entered one first).
+std::vector<CWindColDesign::SSignedComb> CWindColDesign::SignedCombinations(const CReal& qd, const CReal& Mw) const
+{
+    std::vector<SSignedComb> combs;
     const bool wind = !IsZero(m_Wk * CReal(1000.0));
     const bool enteredSuction = m_Wk.toD() < 0.0;
     for (int pass = 0; pass < (wind ? 2 : 1); ++pass) {
@@ -258,90 +281,101 @@ void CWindColDesign::Design()
             combs.push_back({c, suction, mw});
         }
     }
-    const bool several = combs.size() > 1;
-    if (out) {
-        COutput& o = *out;
-        if (several)
-            o << "确定需要的进行验算的荷载工况：" << endl << tab;
-        int k = 0;
-        for (const SignedComb& sc : combs) {
-            const WINDCOL_COMB& c = sc.c;
-            ++k;
-            o << "工况";
-            if (several)
-                o << k;
-            o << "：" << c.m_Name << endl << tab;
-            o << tab << "M" << sub(axis) << "=" << c.m_gW << "×";
-            if (sc.Mw < 0.0)
-                o << "(" << sc.Mw * CReal(0.000001) << ")";
-            else
-                o << sc.Mw * CReal(0.000001);
-            o << "=" << c.m_M * CReal(0.000001) << "kN·m" << endl << tab << tab;
-            o << "N"
-              << "=" << c.m_gD << "×" << qd << "×" << Hm << "/2+" << c.m_gD << "×" << m_TopDead / CReal(1000.0);
-            if (c.m_gL != 0.0)
-                o << "+" << c.m_gL << "×" << m_TopLive / CReal(1000.0);
-            o << "=" << c.m_N / CReal(1000.0) << "kN" << endl << tab;
-        }
-    }
+    return combs;
+}
 
-    // Each combination with the moment about the bending axis. Under
-    // suction the girts hold the compressed flange no longer: the inner
-    // flange is free over the column's height.
+// Each combination's moment about the bending axis and axial force at
+// mid-height, worked out in the book.
+void CWindColDesign::WriteCombinations(const std::vector<SSignedComb>& combs, const CReal& qd)
+{
+    if (!m_pOutput)
+        return;
+    COutput& o = *m_pOutput;
+    const bool several = combs.size() > 1;
+    const char* axis = m_bWindStrongAxis != 0 ? "y" : "x";
+    const CReal Hm = m_Height / CReal(1000.0);
+    if (several)
+        o << "确定需要的进行验算的荷载工况：" << endl << tab;
+    int k = 0;
+    for (const SSignedComb& sc : combs) {
+        const WINDCOL_COMB& c = sc.c;
+        ++k;
+        o << "工况";
+        if (several)
+            o << k;
+        o << "：" << c.m_Name << endl << tab;
+        o << tab << "M" << sub(axis) << "=" << c.m_gW << "×";
+        if (sc.Mw < 0.0)
+            o << "(" << sc.Mw * CReal(0.000001) << ")";
+        else
+            o << sc.Mw * CReal(0.000001);
+        o << "=" << c.m_M * CReal(0.000001) << "kN·m" << endl << tab << tab;
+        o << "N"
+          << "=" << c.m_gD << "×" << qd << "×" << Hm << "/2+" << c.m_gD << "×" << m_TopDead / CReal(1000.0);
+        if (c.m_gL != 0.0)
+            o << "+" << c.m_gL << "×" << m_TopLive / CReal(1000.0);
+        o << "=" << c.m_N / CReal(1000.0) << "kN" << endl << tab;
+    }
+}
+
+// Each combination's strength (GB 50017-2003 5.2.1) or overall stability
+// (5.2.2) row with the moment about the bending axis. Under suction the
+// girts hold the compressed flange no longer: the inner flange is free over
+// the column's height.
+void CWindColDesign::CheckCombinations(const std::vector<SSignedComb>& combs, bool stability, const char* item)
+{
+    COutput* out = m_pOutput;
+    const CReal f = m_pSec->GetF();
+    const bool aboutY = m_bWindStrongAxis != 0, several = combs.size() > 1;
     const CReal l0ySuction = SuctionUnbracedLength();
     const bool innerFlange = l0ySuction != m_L0y;
-    auto run = [&](bool stability, const char* item) {
-        int k = 0;
-        bool noted = false;
-        for (const SignedComb& sc : combs) {
-            const WINDCOL_COMB& c = sc.c;
-            ++k;
-            if (out && several)
-                *out << endl << tab << "工况" << k << "：" << c.m_Name << endl << tab;
-            const bool innerFree = stability && innerFlange && sc.suction;
-            if (stability) {
-                m_pCode->SetSec(m_pSec, m_L0x, innerFree ? l0ySuction : m_L0y);
-                // The wind reaches the column through the girts on its outer
-                // flange, h/2 from the shear centre: pressure points at it
-                // and lowers φb, suction pulls away from it.
-                const CReal halfH = m_pSec->Get(SEC_H) / CReal(2.0);
-                m_pCode->SetEa(sc.suction ? halfH : -halfH);
-            }
-            if (innerFree && out && !noted) {
-                *out << "风吸力作用下内翼缘受压，墙梁连于外翼缘，内翼缘在柱两端之间无侧向支承，" << endl
-                     << tab << "平面外计算长度及受压翼缘无支撑长度取柱高：l" << sub("0y") << "=l" << sub("1")
-                     << "=H=" << Hm << "m" << endl
-                     << tab;
-                noted = true;
-            }
-            const CReal Mx = aboutY ? CReal(0.0) : c.m_M, My = aboutY ? c.m_M : CReal(0.0);
-            // GB 50017 always carries the strength check out.
-            const bool done =
-                stability ? m_pCode->CheckStability(c.m_N, Mx, My, 0.0) : m_pCode->CheckStrength(c.m_N, Mx, My, 0.0);
-            if (done) {
-                // A stability check that closed each axis with its verdict
-                // has said what the row says.
-                AddCheckRow(*this, item, c.m_Name, AbsReal(m_pCode->GetMaxStress()), f,
-                            !(stability && m_pCode->WroteAxisVerdicts()));
-                if (out)
-                    *out << tab;
-            } else {
-                AddUncheckedRow(*this, *m_pCode, m_pSec, item, c.m_Name, f);
-            }
+    int k = 0;
+    bool noted = false;
+    for (const SSignedComb& sc : combs) {
+        const WINDCOL_COMB& c = sc.c;
+        ++k;
+        if (out && several)
+            *out << endl << tab << "工况" << k << "：" << c.m_Name << endl << tab;
+        const bool innerFree = stability && innerFlange && sc.suction;
+        if (stability) {
+            m_pCode->SetSec(m_pSec, m_L0x, innerFree ? l0ySuction : m_L0y);
+            // The wind reaches the column through the girts on its outer
+            // flange, h/2 from the shear centre: pressure points at it and
+            // lowers φb, suction pulls away from it.
+            const CReal halfH = m_pSec->Get(SEC_H) / CReal(2.0);
+            m_pCode->SetEa(sc.suction ? halfH : -halfH);
         }
-    };
-    run(false, "强度");
-    WriteSection(out, " 整稳验算");
-    // Both axes' stresses are written; each gets its verdict. The girts
-    // hold the outer flange; suction bends the column the other way, and the
-    // inner flange, with no fly braces the design knows of, is compressed.
-    m_pCode->SetAxisVerdicts(true);
-    run(true, "整稳");
-    m_pCode->SetAxisVerdicts(false);
-    m_pCode->SetSec(m_pSec, m_L0x, m_L0y);
-    m_pCode->SetEa(0.0);
+        if (innerFree && out && !noted) {
+            *out << "风吸力作用下内翼缘受压，墙梁连于外翼缘，内翼缘在柱两端之间无侧向支承，" << endl
+                 << tab << "平面外计算长度及受压翼缘无支撑长度取柱高：l" << sub("0y") << "=l" << sub("1")
+                 << "=H=" << m_Height / CReal(1000.0) << "m" << endl
+                 << tab;
+            noted = true;
+        }
+        const CReal Mx = aboutY ? CReal(0.0) : c.m_M, My = aboutY ? c.m_M : CReal(0.0);
+        // GB 50017 always carries the strength check out.
+        const bool done =
+            stability ? m_pCode->CheckStability(c.m_N, Mx, My, 0.0) : m_pCode->CheckStrength(c.m_N, Mx, My, 0.0);
+        if (done) {
+            // A stability check that closed each axis with its verdict has
+            // said what the row says.
+            AddCheckRow(*this, item, c.m_Name, AbsReal(m_pCode->GetMaxStress()), f,
+                        !(stability && m_pCode->WroteAxisVerdicts()));
+            if (out)
+                *out << tab;
+        } else {
+            AddUncheckedRow(*this, *m_pCode, m_pSec, item, c.m_Name, f);
+        }
+    }
+}
 
-    // Deflection under the unfactored wind.
+// The deflection at mid-height under the unfactored wind, against the
+// column's limit H/[v].
+void CWindColDesign::CheckDeflection(const CReal& qw)
+{
+    COutput* out = m_pOutput;
+    const CReal H = m_Height;
+    const CReal I = m_pSec->Get(m_bWindStrongAxis != 0 ? SEC_IY : SEC_IX);
     WriteSection(out, " 挠度");
     CPtr<CMat> mat = m_pSec->GetMat();
     const CReal E = mat ? mat->GetE() : CReal(0.0);
@@ -355,11 +389,6 @@ void CWindColDesign::Design()
     AddCheckRow(*this, "挠度", "D+W", AbsReal(v), H / m_DeflLimit);
     if (out)
         *out << tab;
-
-    // A wind column is a column in compression.
-    CheckSlenderness(m_pSec, m_L0x, SuctionUnbracedLength(), 150.0, "GB 50017-2003 表5.3.8，柱");
-    m_pOutput = nullptr;
-    m_pCode->SetOutput(nullptr);
 }
 
 namespace {

@@ -106,6 +106,21 @@ public:
 
 protected:
     void OutputHead() override;
+
+private:
+    // The run's steps: the loads, the signed combinations, their strength
+    // or stability rows, the deflection.
+    struct SSignedComb {
+        WINDCOL_COMB c;
+        bool suction = false;
+        CReal Mw;
+    };
+    void WriteAxialLoads(const CReal& qd);
+    void WindMoment(CReal& qw, CReal& Mw);
+    std::vector<SSignedComb> SignedCombinations(const CReal& qd, const CReal& Mw) const;
+    void WriteCombinations(const std::vector<SSignedComb>& combs, const CReal& qd);
+    void CheckCombinations(const std::vector<SSignedComb>& combs, bool stability, const char* item);
+    void CheckDeflection(const CReal& qw);
 };
 
 extern template class TStoredDesign<CWindColDesign, CMemDesign>;

@@ -14,6 +14,7 @@
 #include "SecRect.h"
 #include "Stream.h"
 #include "StoredMembers.h"
+#include "Tool.h"
 
 namespace {
 
@@ -71,7 +72,10 @@ CFTrussDesign::CFTrussDesign()
     m_TopLen = {750.0, 750.0, 650.0, a, a, a, 650.0, 750.0, 750.0};
     m_BottomLen = {600.0, 750.0, 650.0, b, a, b, b, 650.0, 750.0};
     m_PanelNum = {1, 1, 1, 1, 4, 1, 1, 1, 1};
-    Generate();
+    // A stored truss reads its bars and nodes over these at once: they
+    // would be laid out for nothing at every truss of a project opened.
+    if (!CTool::MakingStoredTool())
+        Generate();
 }
 
 template <class V>

@@ -14,6 +14,7 @@
 #include "SecU.h"
 #include "Stream.h"
 #include "StoredMembers.h"
+#include "Tool.h"
 
 namespace {
 
@@ -72,7 +73,10 @@ CPTrussDesign::CPTrussDesign()
     m_DefLimit = 250.0;
     m_LiveDefLimit = 300.0;
     m_ConsDefLimit = 250.0;
-    Generate();
+    // A stored truss reads its bars and nodes over these at once: they
+    // would be laid out for nothing at every truss of a project opened.
+    if (!CTool::MakingStoredTool())
+        Generate();
 }
 
 template <class V>

@@ -7,7 +7,9 @@
 #include "CraneBeamDesign.h"
 #include "FTrussDesign.h"
 #include "KneeBraceDesign.h"
+#include "MemberToolRows.h"
 #include "PTrussDesign.h"
+#include "PageCheck.h"
 #include "MemberToolsTestSupport.h"
 #include "PurlinSheets.h"
 #include "RPurlineDesign.h"
@@ -372,6 +374,58 @@ TEST_F(ToolItems, AStoredCraneBeamIsReadWithoutAFirstDesign)
         EXPECT_EQ(read->m_results[i].m_strValue, rows[i].m_strValue);
         EXPECT_EQ(read->m_results[i].m_strLimit, rows[i].m_strLimit);
         EXPECT_EQ(read->m_results[i].m_bPassed, rows[i].m_bPassed);
+    }
+}
+
+// A stored design is made without the first design a new tool shows (its
+// bars, nodes and loads are read over it at once). Read so, every kind must
+// be what the same record read over a tool made whole is: the same record
+// written again, and the same rows from its check as its result page runs
+// it, which also reads what the record does not hold (groups, forces and
+// results worked from the layout).
+TEST_F(ToolItems, EveryKindReadFromItsRecordIsWhatItIsReadOverANewTool)
+{
+#define QD_MEMBER_ID(id, ...) id,
+    const int32_t kinds[] = {QD_MEMBER_TOOLS(QD_MEMBER_ID)};
+#undef QD_MEMBER_ID
+    auto written = [](CTool& tool) {
+        CStream s = CStream::CreateMemory();
+        tool.Save(s);
+        return s.GetBytes();
+    };
+    auto read = [](CTool& tool, const std::vector<uint8_t>& bytes) {
+        CStream s = CStream::FromBytes(bytes);
+        return tool.Load(s);
+    };
+    for (const int32_t type : kinds) {
+        SCOPED_TRACE(type);
+        CTool made;
+        ASSERT_TRUE(made.Create(type));
+        const std::vector<uint8_t> record = written(made);
+        // As the project's list holds a tool before its stream is read.
+        CTool stored;
+        stored.TempType() = type;
+        ASSERT_TRUE(read(stored, record));
+        CTool over;
+        ASSERT_TRUE(over.Create(type));
+        ASSERT_TRUE(read(over, record));
+        EXPECT_EQ(written(stored), written(over));
+        const CResultInfos a = RunPageCheck(*static_cast<CMemDesign*>(stored.GetData()));
+        const CResultInfos b = RunPageCheck(*static_cast<CMemDesign*>(over.GetData()));
+        ASSERT_EQ(a.size(), b.size());
+        for (size_t i = 0; i < a.size(); ++i) {
+            SCOPED_TRACE(a[i].m_strItem.str());
+            EXPECT_EQ(a[i].m_strItem, b[i].m_strItem);
+            EXPECT_EQ(a[i].m_strValue, b[i].m_strValue);
+            EXPECT_EQ(a[i].m_strLimit, b[i].m_strLimit);
+            EXPECT_EQ(a[i].m_bPassed, b[i].m_bPassed);
+        }
+        // Checked, each is written as the other again: a bracing's page
+        // lists its bars, whose forces its record holds.
+        EXPECT_EQ(written(stored), written(over));
+        made.Release();
+        stored.Release();
+        over.Release();
     }
 }
 
