@@ -852,8 +852,8 @@ void CBraceDesign::ReportCrossedCompressionLengths(const SGroupReport& r, const 
       << tab;
 }
 
-// The stability of a compressed bar (GB 50017-2003 5.1.2), a tie bar's
-// under its self weight as well.
+// The stability of a compressed bar (GB 50017-2003 5.1.2); a tie bar that
+// its own weight bends, in compression and bending (5.2.2).
 void CBraceDesign::ReportCompressionStability(const SGroupReport& r, const CReal& N, const CReal& quotient)
 {
     COutput& o = *m_pOutput;
