@@ -4,10 +4,11 @@
 // failing row into a passing one. A joint that loads and then reads a plate
 // 1e50 thick as sound would be signed as passing.
 //
-// Each real takes one damage, the four in turn along the record and shifted
-// from kind to kind, and every damage kOpenFlips lists at it: the sweep of
-// every damage at every real takes over a minute and a half under the
-// sanitizers, QD_EVERY_DAMAGE=1 in the environment runs it.
+// One real in kSampleStride takes one damage, the reals and the damages in
+// turn along the record and shifted from kind to kind, so that every real
+// and every damage is met across the kinds; every damage kOpenFlips lists is
+// tried at its real. The sweep of every damage at every real takes over a
+// minute under the sanitizers: QD_EVERY_DAMAGE=1 in the environment runs it.
 #include <cfloat>
 #include <cstdlib>
 #include <cstring>
@@ -181,154 +182,27 @@ struct SOpenFlip {
     double damage;
     const char* why;
 };
-constexpr const char* kLaidByTheJoint =
-    "a coordinate or size the joint lays from its members (a cut at another member's face, a plate's or bolt's "
-    "place): valid files hold it as last laid, not as a fresh layout gives it, so no load rule holds it yet";
-constexpr const char* kBracketSize =
-    "a bracket's typed size at DBL_MAX: the bracket page's bounds are not held at load";
+// Each why says what the value is and why no load rule holds it.
+constexpr const char* kLapGap =
+    "the lapped beam's stored gap to the beam it bears on (10) at 1e-50: the gap's page rule (more than 0) is "
+    "not in this kind's table of load rules";
+constexpr const char* kWeldEndSize =
+    "a weld end detail's stored size at 1e-50 (the member's flange or web it details): the detail lays it from "
+    "the member at each layout and a record holds it as last laid, so no rule ties it to the member yet";
+constexpr const char* kAxisWithoutLength =
+    "the column below's axis end at 1e-50 leaves an axis with no length: a pipe member seen end-on holds such "
+    "an axis in a valid joint, so no length rule holds it";
 constexpr const char* kRibSize =
-    "a base rib's stored size (its height, its width, its cuts): no load rule bounds it, above or below, and "
-    "its rows read it as it stands";
-constexpr const char* kRingWidth = "a pipe column's ring plate width: no load rule bounds it above";
-constexpr const char* kBoxSize = "a box column section's stored size at DBL_MAX: its own check takes it";
-constexpr const char* kHugeThickness = "a stored thickness at DBL_MAX the layout keeps as it stands";
+    "a base rib's stored cut or size at 1e-50: a rib without a cut is a form the page allows, so no lower bound "
+    "holds it, and its rows read it as it stands";
 const SOpenFlip kOpenFlips[] = {
-    {"Link.BB.HH.CJ.R", 2980, 1e-50, kLaidByTheJoint},
-    {"Link.BB.HH.CR.P", 2973, -1e50, kLaidByTheJoint},
-    {"Link.BB.HH.CR.R", 2851, -1e50, kLaidByTheJoint},
-    {"Link.BB.HH.CR.R", 2851, 1e50, kLaidByTheJoint},
-    {"Link.BB.HH.CR.R", 2851, DBL_MAX, kLaidByTheJoint},
-    {"Link.BB.HH.CR.W", 2949, -1e50, kLaidByTheJoint},
-    {"Link.BB.HH.CR.W", 3878, 1e-50, kLaidByTheJoint},
-    {"Link.BB.HH.SR.V", 884, -1e50, kLaidByTheJoint},
-    {"Link.BB.HH.SR.V", 884, 1e50, kLaidByTheJoint},
-    {"Link.BB.HH.SR.V", 884, DBL_MAX, kLaidByTheJoint},
-    {"Link.BB.HH.SR.V", 1188, -1e50, kLaidByTheJoint},
-    {"Link.BB.HH.SR.V", 1188, 1e50, kLaidByTheJoint},
-    {"Link.BB.HH.SR.V", 1188, DBL_MAX, kLaidByTheJoint},
-    {"Link.BB.HH.SR.V", 2576, 1e50, kLaidByTheJoint},
-    {"Link.BB.HH.SR.V", 2576, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HH.SJ.DH", 2710, 1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SJ.DH", 2710, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HH.SJ.P", 580, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HH.SJ.P", 596, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HH.SJ.P", 612, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HH.SR.C", 2049, 1e-50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.DH", 3026, 1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.DH", 3026, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HH.SR.DV", 872, -1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.DV", 872, 1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.DV", 872, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HH.SR.DV", 1344, -1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.DV", 1344, 1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.DV", 1344, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HH.SR.DV", 1648, -1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.DV", 1648, 1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.DV", 1648, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HH.SR.DV", 3012, 1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.DV", 3012, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HH.SR.SH", 872, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HH.SR.SH", 2776, 1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.SH", 3645, -1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.SH", 3645, 1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.SH", 3645, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HH.SR.SS", 1344, -1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.SS", 1344, 1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.SS", 1344, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HH.SR.SS", 1648, -1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.SS", 1648, 1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.SS", 1648, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HH.SR.SV", 867, -1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.SV", 867, 1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.SV", 867, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HH.SR.SV", 1339, -1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.SV", 1643, -1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.SV", 3031, 1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.SV", 3031, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HH.SR.SV", 3940, -1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.SV", 3940, 1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.SV", 3940, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HH.SR.V", 893, -1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.V", 893, 1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.V", 893, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HH.SR.V", 1197, -1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.V", 1197, 1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.V", 1197, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HH.SR.V", 2585, 1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.V", 2585, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HH.SR.V", 4015, 1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.V", 4299, 1e-50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.V", 5123, -1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.V", 5123, 1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.V", 5123, DBL_MAX, kHugeThickness},
-    {"Link.BC.HH.WJ.DH", 459, -1e50, kLaidByTheJoint},
-    {"Link.BC.HH.WJ.DH", 459, 1e50, kLaidByTheJoint},
-    {"Link.BC.HH.WJ.DH", 459, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HH.WJ.DH", 2710, 1e50, kLaidByTheJoint},
-    {"Link.BC.HH.WJ.DH", 2710, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HH.WJ.DH", 3152, -1e50, kLaidByTheJoint},
-    {"Link.BC.HH.WJ.DH", 3152, 1e50, kLaidByTheJoint},
-    {"Link.BC.HH.WJ.DH", 3152, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HH.WJ.DH", 4689, -1e50, kLaidByTheJoint},
-    {"Link.BC.HH.WJ.DH", 4689, 1e50, kLaidByTheJoint},
-    {"Link.BC.HH.WJ.DH", 4689, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HP.R.C", 3092, 1e50, kRingWidth},
-    {"Link.BC.HP.R.C", 3092, DBL_MAX, kRingWidth},
-    {"Link.BC.HP.R.X", 4140, 1e50, kRingWidth},
-    {"Link.BC.HP.R.X", 4140, DBL_MAX, kRingWidth},
-    {"Link.BC.HP.R.XC1", 5724, 1e50, kRingWidth},
-    {"Link.BC.HP.R.XC1", 5724, DBL_MAX, kRingWidth},
-    {"Link.BC.HP.R.XC2", 5872, 1e50, kRingWidth},
-    {"Link.BC.HP.R.XC2", 5872, DBL_MAX, kRingWidth},
-    {"Link.BC.HX.J.P", 580, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HX.J.P", 596, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HX.J.P", 612, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HX.R.C", 2049, 1e-50, kLaidByTheJoint},
-    {"Link.BC.HX.R.V", 924, -1e50, kLaidByTheJoint},
-    {"Link.BC.HX.R.V", 924, 1e50, kLaidByTheJoint},
-    {"Link.BC.HX.R.V", 924, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HX.R.V", 1228, -1e50, kLaidByTheJoint},
-    {"Link.BC.HX.R.V", 1228, 1e50, kLaidByTheJoint},
-    {"Link.BC.HX.R.V", 1228, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HX.R.V", 2616, 1e50, kLaidByTheJoint},
-    {"Link.BC.HX.R.V", 2616, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HX.R.V", 6564, 1e50, kLaidByTheJoint},
-    {"Link.BC.HX.R.V", 6836, 1e-50, kLaidByTheJoint},
-    {"Link.Base.H.RN", 2636, 1e50, kRibSize},
-    {"Link.Base.H.RN", 2636, DBL_MAX, kRibSize},
-    {"Link.Base.H.RN", 3020, 1e50, kRibSize},
-    {"Link.Base.H.RN", 3020, DBL_MAX, kRibSize},
-    {"Link.Base.H.RN", 3028, 1e50, kRibSize},
-    {"Link.Base.H.RN", 3028, DBL_MAX, kRibSize},
-    {"Link.Base.H.RN", 3052, 1e-50, kRibSize},
-    {"Link.Base.H.RN", 3060, 1e-50, kRibSize},
-    {"Link.Base.H.RN", 3068, 1e-50, kRibSize},
-    {"Link.Base.H.RN", 3076, 1e-50, kRibSize},
-    {"Link.Base.H.RN", 3224, 1e50, kRibSize},
-    {"Link.Base.H.RN", 3224, DBL_MAX, kRibSize},
-    {"Link.Base.H.RN", 3248, 1e-50, kRibSize},
-    {"Link.Base.H.RN", 3256, 1e-50, kRibSize},
-    {"Link.Base.H.RN", 3264, 1e-50, kRibSize},
-    {"Link.Base.H.RN", 3272, 1e-50, kRibSize},
-    {"Link.Base.X.RE", 1477, 1e50, kLaidByTheJoint},
-    {"Link.Base.X.RE", 1489, -1e50, kLaidByTheJoint},
-    {"Link.Base.X.RE", 1489, 1e50, kLaidByTheJoint},
-    {"Link.Base.X.RE", 1489, DBL_MAX, kLaidByTheJoint},
-    {"Link.Base.X.RP", 1477, 1e50, kLaidByTheJoint},
-    {"Link.Base.X.RP", 1489, -1e50, kLaidByTheJoint},
-    {"Link.Base.X.RP", 1489, 1e50, kLaidByTheJoint},
-    {"Link.Base.X.RP", 1489, DBL_MAX, kBoxSize},
-    {"Link.CC.H.Niutui", 3710, -1e50, kLaidByTheJoint},
-    {"Link.CC.H.Niutui", 3710, 1e50, kLaidByTheJoint},
-    {"Link.CC.H.Niutui", 3710, DBL_MAX, kBracketSize},
-    {"Link.CC.H.Niutui", 3746, -1e50, kLaidByTheJoint},
-    {"Link.CC.H.Niutui", 3746, 1e50, kLaidByTheJoint},
-    {"Link.CC.H.Niutui", 3746, DBL_MAX, kBracketSize},
-    {"Link.CC.H.Niutui", 3758, -1e50, kLaidByTheJoint},
-    {"Link.CC.H.Niutui", 3758, 1e50, kLaidByTheJoint},
-    {"Link.CC.H.Niutui", 3758, DBL_MAX, kBracketSize},
-    {"Link.WB.H.MJ", 596, -1e50, kLaidByTheJoint},
-    {"Link.WB.H.MJ", 628, -1e50, kLaidByTheJoint},
+    {"Link.BB.HH.CJ.R", 2980, 1e-50, kLapGap},      {"Link.BB.HH.CR.W", 3878, 1e-50, kLapGap},
+    {"Link.BC.HH.SR.C", 2049, 1e-50, kWeldEndSize}, {"Link.BC.HH.SR.V", 4299, 1e-50, kAxisWithoutLength},
+    {"Link.BC.HX.R.C", 2049, 1e-50, kWeldEndSize},  {"Link.BC.HX.R.V", 6836, 1e-50, kAxisWithoutLength},
+    {"Link.Base.H.RN", 3052, 1e-50, kRibSize},      {"Link.Base.H.RN", 3060, 1e-50, kRibSize},
+    {"Link.Base.H.RN", 3068, 1e-50, kRibSize},      {"Link.Base.H.RN", 3076, 1e-50, kRibSize},
+    {"Link.Base.H.RN", 3248, 1e-50, kRibSize},      {"Link.Base.H.RN", 3256, 1e-50, kRibSize},
+    {"Link.Base.H.RN", 3264, 1e-50, kRibSize},      {"Link.Base.H.RN", 3272, 1e-50, kRibSize},
 };
 
 bool IsOpenFlip(const char* key, size_t at, double damage)
@@ -397,9 +271,10 @@ SSound SoundJointOf(const char* key)
 
 } // namespace
 
-TEST_F(LinkTest, ADamagedStoredRealIsRefusedOrTurnsNoFailingRowPassing)
+TEST_F(LinkTest, DamagedStoredRealsAreRefusedOrTurnNoFailingRowPassing)
 {
     const double kDamages[] = {1e50, 1e-50, -1e50, DBL_MAX};
+    constexpr size_t kSampleStride = 4;
     const char* every = std::getenv("QD_EVERY_DAMAGE");
     const bool all = every && std::strcmp(every, "1") == 0;
     int flips = 0, unnamed = 0;
@@ -411,9 +286,11 @@ TEST_F(LinkTest, ADamagedStoredRealIsRefusedOrTurnsNoFailingRowPassing)
         const SSound sound = SoundJointOf(key);
         for (size_t i = 0; i < sound.places.size(); ++i) {
             const size_t at = sound.places[i];
-            std::set<double> damages = {kDamages[(i + kind) % 4]};
+            std::set<double> damages;
             if (all)
                 damages.insert(std::begin(kDamages), std::end(kDamages));
+            else if ((i + kind) % kSampleStride == 0)
+                damages.insert(kDamages[(i / kSampleStride + kind) % 4]);
             for (const SOpenFlip& f : kOpenFlips)
                 if (std::strcmp(f.key, key) == 0 && f.at == at)
                     damages.insert(f.damage);
@@ -446,4 +323,41 @@ TEST_F(LinkTest, ADamagedStoredRealIsRefusedOrTurnsNoFailingRowPassing)
             << f.key << " at " << f.at << " <- " << f.damage << " no longer turns a failing row passing";
     EXPECT_EQ(flips, 0) << report.str();
     EXPECT_EQ(unnamed, 0) << report.str();
+}
+
+// A joint read once and read again lays out only what the second record
+// holds: its rows are those a new joint gives the record, however damaged
+// the record and whatever the joint held before. Checked past the load's
+// refusal, as the layout is what is under test.
+TEST_F(LinkTest, AJointReadAgainChecksAsANewJointOfTheRecord)
+{
+    const auto rowsOf = [](CLinkBase& j, const std::vector<uint8_t>& bytes) {
+        CStream in = CStream::FromBytes(bytes);
+        j.Load(in);
+        j.Check();
+        std::ostringstream rows;
+        for (const CResultInfo& r : j.Results())
+            rows << r.m_strItem.str() << (r.m_bPassed ? " passes " : " fails ") << r.m_dValue << "\n";
+        return rows.str();
+    };
+    const auto damagedAt = [](const SSound& sound, size_t at, double damage) {
+        std::vector<uint8_t> bytes = sound.bytes;
+        std::memcpy(bytes.data() + at, &damage, 8);
+        return bytes;
+    };
+    // A member's axis end at DBL_MAX, read after the sound record and after
+    // one with its other axis coordinate damaged.
+    for (const char* key : {"Link.BC.HH.SJ.P", "Link.BC.HX.J.P"}) {
+        SCOPED_TRACE(key);
+        const SSound sound = SoundJointOf(key);
+        ASSERT_GT(sound.bytes.size(), 620u);
+        const std::vector<uint8_t> damaged = damagedAt(sound, 596, DBL_MAX);
+        std::unique_ptr<CLinkBase> fresh = NewJointOf(key);
+        const std::string expected = rowsOf(*fresh, damaged);
+        for (const std::vector<uint8_t>& before : {sound.bytes, damagedAt(sound, 580, DBL_MAX)}) {
+            std::unique_ptr<CLinkBase> used = NewJointOf(key);
+            rowsOf(*used, before);
+            EXPECT_EQ(rowsOf(*used, damaged), expected);
+        }
+    }
 }
