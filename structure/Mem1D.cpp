@@ -216,53 +216,65 @@ CString ReleaseRecord(int n, const std::pair<CEndRls, CEndRls>& r)
     return CString::Formatted("%6d,0,0,0,0,%1d,%1d,0,0,0,0,%1d,%1d\n", n, a2, a3, b2, b3);
 }
 
-} // namespace
-
-bool CMem1D::WriteComputeFile(CString& msg)
-{
-    if (!m_pFEData)
-        ResetFEData();
-    CFEData& data = *m_pFEData;
-
+// The numbers the input file gives the nodes (from 1, in the member's order)
+// and the load cases (the library's own), by node and by node identifier.
+struct SComputeNumbers {
     CPList<CNode> nodes;
-    GetNodes(nodes);
-    nodes.EnableIndex(false);
     std::map<const CNode*, int> nodeNo;
-    for (CNode* n : nodes)
-        nodeNo.emplace(n, static_cast<int>(nodeNo.size()) + 1);
     std::map<int64_t, int> nodeNoByID;
-    for (const auto& n : nodeNo)
-        nodeNoByID.emplace(n.first->GetID(), n.second);
-
     std::map<int64_t, int64_t> caseNo;
     int caseCount = 0;
-    if (const CLCLib* lib = GetLibData<CLCLib>(QD_TOOL_LCLIB)) {
-        lib->GetBLCIDMap(caseNo);
-        caseCount = lib->GetBLCNum();
-    }
+};
 
+// The distinct sections, offsets and release pairs, and each element's
+// number in each list.
+struct SComputeTypes {
     std::vector<CSPtr<CSecBase>> secs;
     std::vector<std::pair<COffset, COffset>> offsets;
     std::vector<std::pair<CEndRls, CEndRls>> rls;
-    GetSecType(secs);
-    GetOffsetType(offsets);
-    GetEndRlsType(rls);
-    // Each element's numbers, taken before any section computes its
-    // properties (a section that has computed them no longer compares equal
-    // to a fresh copy).
     std::vector<int> lineSec, lineOff, lineRls;
-    for (CELine* line : m_ELines) {
-        lineSec.push_back(NumberOf(secs, line->GetSec(), SameSec));
-        lineOff.push_back(NumberOf(offsets, line->GetOffset(), SameOffsets));
-        lineRls.push_back(NumberOf(rls, GetEndRls(line), SameRls));
-    }
+};
 
-    // Every section needs its material's moduli: the engine cannot work
-    // without them.
-    struct SecValues {
-        double E, G, nu, A, Ax, Ay, J, Ix, Iy;
-    };
-    std::vector<SecValues> secValues;
+// What the section record of the input file holds for one section.
+struct SComputeSecValues {
+    double E, G, nu, A, Ax, Ay, J, Ix, Iy;
+};
+
+// Numbers the nodes and the cases: every record of the file refers to them.
+void NumberComputeModel(const CMem1D& mem, SComputeNumbers& n)
+{
+    mem.GetNodes(n.nodes);
+    n.nodes.EnableIndex(false);
+    for (CNode* node : n.nodes)
+        n.nodeNo.emplace(node, static_cast<int>(n.nodeNo.size()) + 1);
+    for (const auto& node : n.nodeNo)
+        n.nodeNoByID.emplace(node.first->GetID(), node.second);
+    if (const CLCLib* lib = GetLibData<CLCLib>(QD_TOOL_LCLIB)) {
+        lib->GetBLCIDMap(n.caseNo);
+        n.caseCount = lib->GetBLCNum();
+    }
+}
+
+// Lists the element types and numbers each element, before any section
+// computes its properties (a section that has computed them no longer
+// compares equal to a fresh copy).
+void ListComputeTypes(const CMem1D& mem, SComputeTypes& t)
+{
+    mem.GetSecType(t.secs);
+    mem.GetOffsetType(t.offsets);
+    mem.GetEndRlsType(t.rls);
+    for (CELine* line : mem.GetELineList()) {
+        t.lineSec.push_back(NumberOf(t.secs, line->GetSec(), SameSec));
+        t.lineOff.push_back(NumberOf(t.offsets, line->GetOffset(), SameOffsets));
+        t.lineRls.push_back(NumberOf(t.rls, mem.GetEndRls(line), SameRls));
+    }
+}
+
+// Takes each section's values with its material's moduli: the engine cannot
+// work without them, so a section without steel stops the run.
+bool TakeComputeSecValues(const std::vector<CSPtr<CSecBase>>& secs, std::vector<SComputeSecValues>& values,
+                          CString& msg)
+{
     for (size_t i = 0; i < secs.size(); ++i) {
         const CSPtr<CSecBase>& sec = secs[i];
         CPtr<CMatSteel> steel;
@@ -272,33 +284,42 @@ bool CMem1D::WriteComputeFile(CString& msg)
             msg = "杆件单元没有截面或截面材料不是钢材，无法进行计算！";
             return false;
         }
-        secValues.push_back(SecValues{steel->GetE().toD(), steel->GetG().toD(), steel->GetPoisson().toD(),
-                                      sec->Get(28).toD(), sec->Get(29).toD(), sec->Get(30).toD(), sec->Get(33).toD(),
-                                      sec->Get(31).toD(), sec->Get(32).toD()});
+        values.push_back(SComputeSecValues{steel->GetE().toD(), steel->GetG().toD(), steel->GetPoisson().toD(),
+                                           sec->Get(28).toD(), sec->Get(29).toD(), sec->Get(30).toD(),
+                                           sec->Get(33).toD(), sec->Get(31).toD(), sec->Get(32).toD()});
     }
+    return true;
+}
 
-    CString text;
-    text.AppendFormat("%6d,%2d,%2d,%1d,%1d,%1d,%1d\n", static_cast<int>(nodes.size()), 1, caseCount, 0, 1, 2, 3);
+// The control record and the node coordinates, in metres; the member's plane
+// is the model's X-Z plane.
+void AppendComputeNodes(CString& text, SComputeNumbers& n)
+{
+    text.AppendFormat("%6d,%2d,%2d,%1d,%1d,%1d,%1d\n", static_cast<int>(n.nodes.size()), 1, n.caseCount, 0, 1, 2, 3);
     text += "\n\n";
-    for (CNode* n : nodes) {
-        const CPt3D p = n->GetPt();
-        text.AppendFormat("%6d,", nodeNo[n]);
-        // The member's plane is the model's X-Z plane.
+    for (CNode* node : n.nodes) {
+        const CPt3D p = node->GetPt();
+        text.AppendFormat("%6d,", n.nodeNo[node]);
         text.AppendFormat("%10.4f,%10.4f,%10.4f,%6d\n", p.x.toD() / 1000.0, 0.0, p.y.toD() / 1000.0, 0);
     }
     text += "\n";
-    text.AppendFormat("%6d\n", static_cast<int>(nodes.size()));
-    // Restraints from each node's support: the in-plane freedoms (model UX,
-    // UZ and RY, the member's x, y and rotation about z) as the support holds
-    // them, fixed or by a spring; the out-of-plane freedoms always held.
+}
+
+// Restraints from each node's support: the in-plane freedoms (model UX, UZ
+// and RY, the member's x, y and rotation about z) as the support holds them,
+// fixed or by a spring; the out-of-plane freedoms always held. Then the
+// springs, and no lumped masses.
+void AppendComputeRestraints(CString& text, const CMem1D& mem, SComputeNumbers& n)
+{
+    text.AppendFormat("%6d\n", static_cast<int>(n.nodes.size()));
     CString springs;
     int springCount = 0;
     int rec = 0;
-    for (CNode* n : nodes) {
+    for (CNode* node : n.nodes) {
         ++rec;
         long ux = 0, uz = 0, ry = 0;
         double kx = 0, kz = 0, kr = 0;
-        if (const CPtr<CSupport> sup = GetSupport(n)) {
+        if (const CPtr<CSupport> sup = mem.GetSupport(node)) {
             int kind = CSupport::KIND_RELEASED;
             CReal k;
             sup->GetSpringParam(0, kind, k);
@@ -311,27 +332,30 @@ bool CMem1D::WriteComputeFile(CString& msg)
             ry = kind == CSupport::KIND_FIXED;
             kr = kind == CSupport::KIND_SPRING ? k.toD() : 0.0;
         }
-        text.AppendFormat("%6d,%6d,%1ld,%1ld,%1ld,%1ld,%1ld,%1ld\n", rec, nodeNo[n], ux, 1L, uz, 1L, ry, 1L);
+        text.AppendFormat("%6d,%6d,%1ld,%1ld,%1ld,%1ld,%1ld,%1ld\n", rec, n.nodeNo[node], ux, 1L, uz, 1L, ry, 1L);
         if (kx != 0.0 || kz != 0.0 || kr != 0.0)
-            springs.AppendFormat("%6d,%6d,%.8e,%.8e,%.8e,%.8e,%.8e,%.8e\n", ++springCount, nodeNo[n], kx, 0.0, kz, 0.0,
-                                 kr, 0.0);
+            springs.AppendFormat("%6d,%6d,%.8e,%.8e,%.8e,%.8e,%.8e,%.8e\n", ++springCount, n.nodeNo[node], kx, 0.0, kz,
+                                 0.0, kr, 0.0);
     }
-    // Springs, then no lumped masses.
     text += "\n";
     text.AppendFormat("%d\n", springCount);
     text += springs;
     text += "\n\n0\n\n";
+}
 
-    // Nodal loads of numbered nodes and cases, by node and case identifier.
+// The nodal loads of numbered nodes and cases, in kN and kN·m in the model's
+// axes; a node or case the file does not number has none.
+void AppendComputeLoads(CString& text, const CFEData& data, const SComputeNumbers& n)
+{
     CString loads;
     int loadCount = 0;
     for (const auto& node : data.GetEqNodeFTable()) {
-        const auto nn = nodeNoByID.find(node.first);
-        if (nn == nodeNoByID.end())
+        const auto nn = n.nodeNoByID.find(node.first);
+        if (nn == n.nodeNoByID.end())
             continue;
         for (const auto& lc : node.second) {
-            const auto cn = caseNo.find(lc.first);
-            if (cn == caseNo.end())
+            const auto cn = n.caseNo.find(lc.first);
+            if (cn == n.caseNo.end())
                 continue;
             const CD6& d = lc.second;
             double f[3], m[3];
@@ -345,18 +369,24 @@ bool CMem1D::WriteComputeFile(CString& msg)
     }
     text.AppendFormat("%6d\n", loadCount);
     text += loads;
+}
 
+// The type counts and the section, offset and release records the element
+// records refer to by number.
+void AppendComputeTypes(CString& text, const SComputeTypes& t, const std::vector<SComputeSecValues>& secValues,
+                        size_t lineCount)
+{
     text += "\n\n";
     text.AppendFormat("%5d\n", 1);
-    text.AppendFormat("%5ld,%5ld,%5ld,%5ld\n", static_cast<long>(secs.size()), static_cast<long>(offsets.size()),
-                      static_cast<long>(rls.size()), static_cast<long>(m_ELines.size()));
+    text.AppendFormat("%5ld,%5ld,%5ld,%5ld\n", static_cast<long>(t.secs.size()), static_cast<long>(t.offsets.size()),
+                      static_cast<long>(t.rls.size()), static_cast<long>(lineCount));
     text += "\n";
     // E, G, Poisson's ratio; A and the shear areas along the section's x and
     // y; the torsion constant; the second moments about the section's x and
     // y (the element's local axes 2 and 3); nine digits, so the engine reads
     // every value to its own precision.
     for (size_t i = 0; i < secValues.size(); ++i) {
-        const SecValues& v = secValues[i];
+        const SComputeSecValues& v = secValues[i];
         text.AppendFormat("%3d,%.8e,%.8e,%.8e,", static_cast<int>(i) + 1, v.E * 1000.0, v.G * 1000.0, v.nu);
         text.AppendFormat("%.8e,%.8e,%.8e,%.8e,%.8e,%.8e,", v.A * 1e-6, v.Ax * 1e-6, v.Ay * 1e-6, v.J * 1e-12,
                           v.Ix * 1e-12, v.Iy * 1e-12);
@@ -364,9 +394,9 @@ bool CMem1D::WriteComputeFile(CString& msg)
         text += "\n";
     }
     text += "\n";
-    for (size_t i = 0; i < offsets.size(); ++i) {
-        const COffset& o1 = offsets[i].first;
-        const COffset& o2 = offsets[i].second;
+    for (size_t i = 0; i < t.offsets.size(); ++i) {
+        const COffset& o1 = t.offsets[i].first;
+        const COffset& o2 = t.offsets[i].second;
         double a[3], b[3];
         ToModel(o1.GetX().toD() / 1000.0, o1.GetY().toD() / 1000.0, o1.GetZ().toD() / 1000.0, a);
         ToModel(o2.GetX().toD() / 1000.0, o2.GetY().toD() / 1000.0, o2.GetZ().toD() / 1000.0, b);
@@ -374,27 +404,36 @@ bool CMem1D::WriteComputeFile(CString& msg)
                           b[0], b[1], b[2]);
     }
     text += "\n";
-    for (size_t i = 0; i < rls.size(); ++i)
-        text += ReleaseRecord(static_cast<int>(i) + 1, rls[i]);
+    for (size_t i = 0; i < t.rls.size(); ++i)
+        text += ReleaseRecord(static_cast<int>(i) + 1, t.rls[i]);
+}
+
+// One record per element: its nodes, its axes' angle and its type numbers.
+void AppendComputeElements(CString& text, const CMem1D& mem, const SComputeTypes& t, SComputeNumbers& n)
+{
     int ele = 0;
-    for (CELine* line : m_ELines) {
-        const int secNo = lineSec[static_cast<size_t>(ele)];
-        const int offNo = lineOff[static_cast<size_t>(ele)];
-        const int rlsNo = lineRls[static_cast<size_t>(ele)];
+    for (CELine* line : mem.GetELineList()) {
+        const int secNo = t.lineSec[static_cast<size_t>(ele)];
+        const int offNo = t.lineOff[static_cast<size_t>(ele)];
+        const int rlsNo = t.lineRls[static_cast<size_t>(ele)];
         ++ele;
         // Turned into the model's plane, the element's local axes are the
         // model's own turned by a further quarter turn about the element.
         const double beta = line->GetBeta().toD() + M_PI / 2.0;
         const int angle = static_cast<int>(beta * 57295779.513084024);
-        text.AppendFormat("%6d,%6d,%6d,%10i,%3d,%2d,%2d,%2d,%2d", ele, nodeNo[line->GetNode1()],
-                          nodeNo[line->GetNode2()], angle, secNo, offNo, rlsNo, 0, 1);
+        text.AppendFormat("%6d,%6d,%6d,%10i,%3d,%2d,%2d,%2d,%2d", ele, n.nodeNo[line->GetNode1()],
+                          n.nodeNo[line->GetNode2()], angle, secNo, offNo, rlsNo, 0, 1);
         text.AppendFormat(",%5.2f", 1.0);
         text += "\n";
     }
     text += "\n\n";
+}
 
-    const CString path = data.GetPath() + "Common.dat";
-    FILE* f = data.GetPath().IsEmpty() ? nullptr : std::fopen(path.c_str(), "w");
+// Writes the text whole; a folder that cannot take it fails the run.
+bool SaveComputeFile(const CString& folder, const CString& text, CString& msg)
+{
+    const CString path = folder + "Common.dat";
+    FILE* f = folder.IsEmpty() ? nullptr : std::fopen(path.c_str(), "w");
     if (!f) {
         msg = "无法创建文件！";
         return false;
@@ -406,4 +445,28 @@ bool CMem1D::WriteComputeFile(CString& msg)
         return false;
     }
     return true;
+}
+
+} // namespace
+
+bool CMem1D::WriteComputeFile(CString& msg)
+{
+    if (!m_pFEData)
+        ResetFEData();
+    CFEData& data = *m_pFEData;
+    SComputeNumbers numbers;
+    NumberComputeModel(*this, numbers);
+    SComputeTypes types;
+    ListComputeTypes(*this, types);
+    std::vector<SComputeSecValues> secValues;
+    if (!TakeComputeSecValues(types.secs, secValues, msg))
+        return false;
+
+    CString text;
+    AppendComputeNodes(text, numbers);
+    AppendComputeRestraints(text, *this, numbers);
+    AppendComputeLoads(text, data, numbers);
+    AppendComputeTypes(text, types, secValues, m_ELines.size());
+    AppendComputeElements(text, *this, types, numbers);
+    return SaveComputeFile(data.GetPath(), text, msg);
 }

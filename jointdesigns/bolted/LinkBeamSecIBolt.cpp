@@ -713,155 +713,227 @@ void CLinkBeamSecIBolt::CheckGeneral()
         row("加劲环宽度(mm)", m_pExtra->GetB(0), B, "梁上翼缘宽%.0f", "≥", "梁上翼缘宽B");
 }
 
-void CLinkBeamSecIBolt::CheckSplicePlates()
+namespace {
+
+CReal SpliceSq(const CReal& x)
+{
+    return x * x;
+}
+
+CReal SpliceCube(const CReal& x)
+{
+    return x * x * x;
+}
+
+// One gross or hole inertia line of the splice: label, then I_sub = the
+// pieces' working = v in cm⁴.
+template <class Pieces>
+void SpliceInertiaLine(COutput* o, const char* label, const char* subscript, const CReal& v, Pieces pieces)
+{
+    if (!o)
+        return;
+    *o << tab << label << endl;
+    *o << tab << "I" << sub(subscript) << "=";
+    pieces(*o);
+    *o << "=" << v * 0.0001 << "cm" << super("^4") << endl;
+}
+
+} // namespace
+
+CLinkBeamSecIBolt::SSpliceDims CLinkBeamSecIBolt::SpliceDims() const
 {
     const CLinkSecI& beam = Beam();
-    const CReal H = beam.Get(SEC_H), B = beam.Get(SEC_B), tw = beam.Get(SEC_TW), tf = beam.Get(SEC_TF1);
-    const CReal Ix = beam.Get(SEC_IX);
-    const int nf = m_FlangeBolts.GetRowNum(), nw = m_WebBolts.GetRowNum();
-    const CReal d0f = m_FlangeBolts.Bolt().Getdo(), d0w = m_WebBolts.Bolt().Getdo(), pw = m_WebBolts.GetRowDist();
-    const CReal bu = m_UpperPlate.GetLy(), tu = m_UpperPlate.GetT();
-    const CReal hp = m_WebPlate.GetLy(), tp = m_WebPlate.GetT();
+    SSpliceDims d;
+    d.H = beam.Get(SEC_H), d.B = beam.Get(SEC_B), d.tw = beam.Get(SEC_TW), d.tf = beam.Get(SEC_TF1);
+    d.Ix = beam.Get(SEC_IX);
+    d.nf = m_FlangeBolts.GetRowNum(), d.nw = m_WebBolts.GetRowNum();
+    d.d0f = m_FlangeBolts.Bolt().Getdo(), d.d0w = m_WebBolts.Bolt().Getdo(), d.pw = m_WebBolts.GetRowDist();
+    d.bu = m_UpperPlate.GetLy(), d.tu = m_UpperPlate.GetT();
+    d.hp = m_WebPlate.GetLy(), d.tp = m_WebPlate.GetT();
     // Plates that are not there carry nothing.
-    const bool lower = m_LowerPlate.IsExist() != 0;
-    const CReal bl = lower ? m_LowerPlate.GetLy() : CReal(0.0), tl = lower ? m_LowerPlate.GetT() : CReal(0.0);
-    COutput* o = m_pOutput;
+    d.lower = m_LowerPlate.IsExist() != 0;
+    d.bl = d.lower ? m_LowerPlate.GetLy() : CReal(0.0), d.tl = d.lower ? m_LowerPlate.GetT() : CReal(0.0);
+    return d;
+}
+
+void CLinkBeamSecIBolt::CheckSplicePlates()
+{
+    const SSpliceDims d = SpliceDims();
     Heading(3, "拼接连接板尺寸验算");
-
-    // The plates pass only when they exceed the beam: equality fails.
-    auto judge = [&](const char* item, const char* limitFormat, const CReal& value, const CReal& limit, double k) {
-        CResultInfo ri;
-        ri.m_strItem = item;
-        ri.m_dValue = value.toD();
-        ri.m_dLimit = limit.toD();
-        ri.m_bPassed = CResultInfo::Holds(value.toD(), limit.toD(), ">");
-        ri.m_strResult = ri.m_bPassed ? "满足" : "不满足";
-        ri.m_strValue = CString::Formatted("%.1f", value.toD() * k);
-        ri.m_strLimit = CString::Formatted(limitFormat, limit.toD() * k);
-        ri.m_nKey2 = LROW_DETAIL;
-        if (o) {
-            *o << tab << value * k << (ri.m_bPassed ? " > " : " < ") << limit * k
-               << fontcolor(ri.m_bPassed ? kBlue : kRed) << (ri.m_bPassed ? "，满足！" : "，不满足！") << fontcolor(0)
-               << endl;
-        }
-        AddResult(ri);
-    };
-
-    const CReal Apf = (bu - 2.0 * nf * d0f) * tu + (bl - nf * d0f) * tl * 2.0;
-    const CReal Afn = B * tf - 2.0 * nf * d0f * tf;
-    if (o) {
-        *o << tab << "单侧翼缘拼接连接板的净面积为：" << endl;
-        *o << tab << "(" << bu << "-2×" << nf << "×" << d0f << ")×" << tu << "/100";
-        if (lower)
-            *o << "+(" << bl << "-" << nf << "×" << d0f << ")×" << tl << "×2/100";
-        *o << "=" << Apf / 100.0 << "cm" << super("^2") << endl;
-        *o << tab << "单侧翼缘的净面积为：" << endl;
-        *o << tab << B << "×" << tf << "/100-2×" << nf << "×" << d0f << "×" << tf << "/100=" << Afn / 100.0 << "cm"
-           << super("^2") << endl;
-    }
     CResultInfo head;
     head.m_strItem = "连接板尺寸验算";
     head.m_nKey2 = LROW_HEAD;
     AddResult(head);
-    judge("翼缘连接板净面积(cm^2)", "翼缘净面积%.1f", Apf, Afn, 0.01);
+    CheckSpliceNetAreas(d);
+    const CReal Wp = SplicePlatesNetModulus(d);
+    const CReal Wb = SpliceBeamNetModulus(d);
+    JudgeSpliceSize("连接板净抵抗矩(cm^3)", "梁净抵抗矩%.1f", Wp, Wb, 0.001);
+}
 
-    const CReal Apw = (hp - nw * d0w) * tp * 2.0;
-    const CReal Awn = tw * (H - 2.0 * tf) - nw * tw * d0w;
+// The plates pass only when they exceed the beam: equality fails.
+void CLinkBeamSecIBolt::JudgeSpliceSize(const char* item, const char* limitFormat, const CReal& value,
+                                        const CReal& limit, double k)
+{
+    CResultInfo ri;
+    ri.m_strItem = item;
+    ri.m_dValue = value.toD();
+    ri.m_dLimit = limit.toD();
+    ri.m_bPassed = CResultInfo::Holds(value.toD(), limit.toD(), ">");
+    ri.m_strResult = ri.m_bPassed ? "满足" : "不满足";
+    ri.m_strValue = CString::Formatted("%.1f", value.toD() * k);
+    ri.m_strLimit = CString::Formatted(limitFormat, limit.toD() * k);
+    ri.m_nKey2 = LROW_DETAIL;
+    if (COutput* o = m_pOutput) {
+        *o << tab << value * k << (ri.m_bPassed ? " > " : " < ") << limit * k << fontcolor(ri.m_bPassed ? kBlue : kRed)
+           << (ri.m_bPassed ? "，满足！" : "，不满足！") << fontcolor(0) << endl;
+    }
+    AddResult(ri);
+}
+
+// The net areas of one flange's plates against the flange, and of the web
+// plates against the web, the bolt holes taken out.
+void CLinkBeamSecIBolt::CheckSpliceNetAreas(const SSpliceDims& d)
+{
+    COutput* o = m_pOutput;
+    const CReal Apf = (d.bu - 2.0 * d.nf * d.d0f) * d.tu + (d.bl - d.nf * d.d0f) * d.tl * 2.0;
+    const CReal Afn = d.B * d.tf - 2.0 * d.nf * d.d0f * d.tf;
+    if (o) {
+        *o << tab << "单侧翼缘拼接连接板的净面积为：" << endl;
+        *o << tab << "(" << d.bu << "-2×" << d.nf << "×" << d.d0f << ")×" << d.tu << "/100";
+        if (d.lower)
+            *o << "+(" << d.bl << "-" << d.nf << "×" << d.d0f << ")×" << d.tl << "×2/100";
+        *o << "=" << Apf / 100.0 << "cm" << super("^2") << endl;
+        *o << tab << "单侧翼缘的净面积为：" << endl;
+        *o << tab << d.B << "×" << d.tf << "/100-2×" << d.nf << "×" << d.d0f << "×" << d.tf << "/100=" << Afn / 100.0
+           << "cm" << super("^2") << endl;
+    }
+    JudgeSpliceSize("翼缘连接板净面积(cm^2)", "翼缘净面积%.1f", Apf, Afn, 0.01);
+
+    const CReal Apw = (d.hp - d.nw * d.d0w) * d.tp * 2.0;
+    const CReal Awn = d.tw * (d.H - 2.0 * d.tf) - d.nw * d.tw * d.d0w;
     if (o) {
         *o << tab << "腹板连接板的净面积为：" << endl;
-        *o << tab << "(" << hp << "-" << nw << "×" << d0w << ")×" << tp << "×2/100=" << Apw / 100.0 << "cm"
+        *o << tab << "(" << d.hp << "-" << d.nw << "×" << d.d0w << ")×" << d.tp << "×2/100=" << Apw / 100.0 << "cm"
            << super("^2") << endl;
         *o << tab << "腹板的净面积为：" << endl;
-        *o << tab << tw << "×(" << H << "-2×" << tf << ")/100-" << nw << "×" << tw << "×" << d0w
+        *o << tab << d.tw << "×(" << d.H << "-2×" << d.tf << ")/100-" << d.nw << "×" << d.tw << "×" << d.d0w
            << "/100=" << Awn / 100.0 << "cm" << super("^2") << endl;
     }
-    judge("腹板连接板净面积(cm^2)", "腹板净面积%.1f", Apw, Awn, 0.01);
+    JudgeSpliceSize("腹板连接板净面积(cm^2)", "腹板净面积%.1f", Apw, Awn, 0.01);
+}
 
-    // The web bolt rows, symmetric about the beam's axis: Σ yi², written
-    // without the middle row.
-    auto series = [&](bool write) {
-        CReal S = 0.0;
-        bool first = true;
-        for (int i = 0; i < nw; ++i) {
-            const CReal y = LinkFabs(CReal(i) * pw - CReal(nw - 1) * pw / 2.0);
-            S = S + y * y;
-            if (write && o && y != 0.0) {
-                if (!first)
-                    *o << "+";
-                *o << y << super("^2");
-                first = false;
-            }
+// The web bolt rows, symmetric about the beam's axis: Σ yi², written
+// without the middle row when write is set.
+CReal CLinkBeamSecIBolt::SpliceRowSquares(const SSpliceDims& d, bool write) const
+{
+    COutput* o = m_pOutput;
+    CReal S = 0.0;
+    bool first = true;
+    for (int i = 0; i < d.nw; ++i) {
+        const CReal y = LinkFabs(CReal(i) * d.pw - CReal(d.nw - 1) * d.pw / 2.0);
+        S = S + y * y;
+        if (write && o && y != 0.0) {
+            if (!first)
+                *o << "+";
+            *o << y << super("^2");
+            first = false;
         }
-        return S;
-    };
-    auto inertiaLine = [&](const char* label, const char* subscript, const CReal& v, auto pieces) {
-        if (!o)
-            return;
-        *o << tab << label << endl;
-        *o << tab << "I" << sub(subscript) << "=";
-        pieces(*o);
-        *o << "=" << v * 0.0001 << "cm" << super("^4") << endl;
-    };
-    auto sq = [](const CReal& x) { return x * x; };
-    auto cube = [](const CReal& x) { return x * x * x; };
+    }
+    return S;
+}
 
+// The flange plates' gross inertia and their holes', the upper plates
+// outside the flange, the lower ones inside it.
+void CLinkBeamSecIBolt::SpliceFlangeInertia(const SSpliceDims& d, SSpliceInertia& I)
+{
+    COutput* o = m_pOutput;
+    const CReal H = d.H, tf = d.tf, bu = d.bu, tu = d.tu, bl = d.bl, tl = d.tl, d0f = d.d0f;
+    const int nf = d.nf;
     const CReal zu = H / 2.0 + tu / 2.0, zl = H / 2.0 - tl / 2.0 - tf;
-    const CReal Ipf1 = 2.0 * (bu * cube(tu) / 12.0 + bu * tu * sq(zu));
-    inertiaLine("翼缘上部连接板的毛惯性矩：", "pf1", Ipf1, [&](COutput& w) {
+    I.Ipf1 = 2.0 * (bu * SpliceCube(tu) / 12.0 + bu * tu * SpliceSq(zu));
+    SpliceInertiaLine(o, "翼缘上部连接板的毛惯性矩：", "pf1", I.Ipf1, [&](COutput& w) {
         w << "2×[" << bu << "×" << tu << super("^3") << "/12+" << bu << "×" << tu << "×(" << H << "/2+" << tu << "/2)"
           << super("^2") << "]×10" << super("^-4");
     });
-    const CReal Ipfb1 = 4.0 * nf * (d0f * cube(tu) / 12.0 + d0f * tu * sq(zu));
-    inertiaLine("翼缘上部连接板上的螺栓孔的惯性矩：", "pfb1", Ipfb1, [&](COutput& w) {
+    I.Ipfb1 = 4.0 * nf * (d0f * SpliceCube(tu) / 12.0 + d0f * tu * SpliceSq(zu));
+    SpliceInertiaLine(o, "翼缘上部连接板上的螺栓孔的惯性矩：", "pfb1", I.Ipfb1, [&](COutput& w) {
         w << "2×2×" << nf << "×[" << d0f << "×" << tu << super("^3") << "/12+" << d0f << "×" << tu << "×(" << H << "/2+"
           << tu << "/2)" << super("^2") << "]×10" << super("^-4");
     });
-    const CReal Ipf2 = lower ? 4.0 * (bl * cube(tl) / 12.0 + bl * tl * sq(zl)) : CReal(0.0);
-    const CReal Ipfb2 = lower ? 4.0 * nf * (d0f * cube(tl) / 12.0 + d0f * tl * sq(zl)) : CReal(0.0);
-    if (lower) {
-        inertiaLine("翼缘下部连接板的毛惯性矩：", "pf2", Ipf2, [&](COutput& w) {
-            w << "2×2×[" << bl << "×" << tl << super("^3") << "/12+" << bl << "×" << tl << "×(" << H << "/2-" << tl
-              << "/2-" << tf << ")" << super("^2") << "]×10" << super("^-4");
-        });
-        inertiaLine("翼缘下部连接板上的螺栓孔的惯性矩：", "pfb2", Ipfb2, [&](COutput& w) {
-            w << "2×2×" << nf << "×[" << d0f << "×" << tl << super("^3") << "/12+" << d0f << "×" << tl << "×(" << H
-              << "/2-" << tl << "/2-" << tf << ")" << super("^2") << "]×10" << super("^-4");
-        });
-    }
-    const CReal Ipw = 2.0 * tp * cube(hp) / 12.0;
-    inertiaLine("腹板连接板的毛惯性矩：", "pw", Ipw,
-                [&](COutput& w) { w << "2×" << tp << "×" << hp << super("^3") << "/12×10" << super("^-4"); });
-    const CReal S = series(false);
-    const CReal Ipbw = 2.0 * nw * tp * cube(d0w) / 12.0 + 2.0 * tp * d0w * S;
-    inertiaLine("腹板连接板上的螺栓孔的惯性矩：", "pbw", Ipbw, [&](COutput& w) {
+    I.Ipf2 = d.lower ? 4.0 * (bl * SpliceCube(tl) / 12.0 + bl * tl * SpliceSq(zl)) : CReal(0.0);
+    I.Ipfb2 = d.lower ? 4.0 * nf * (d0f * SpliceCube(tl) / 12.0 + d0f * tl * SpliceSq(zl)) : CReal(0.0);
+    if (!d.lower)
+        return;
+    SpliceInertiaLine(o, "翼缘下部连接板的毛惯性矩：", "pf2", I.Ipf2, [&](COutput& w) {
+        w << "2×2×[" << bl << "×" << tl << super("^3") << "/12+" << bl << "×" << tl << "×(" << H << "/2-" << tl << "/2-"
+          << tf << ")" << super("^2") << "]×10" << super("^-4");
+    });
+    SpliceInertiaLine(o, "翼缘下部连接板上的螺栓孔的惯性矩：", "pfb2", I.Ipfb2, [&](COutput& w) {
+        w << "2×2×" << nf << "×[" << d0f << "×" << tl << super("^3") << "/12+" << d0f << "×" << tl << "×(" << H << "/2-"
+          << tl << "/2-" << tf << ")" << super("^2") << "]×10" << super("^-4");
+    });
+}
+
+// The two web plates' gross inertia and their holes'.
+void CLinkBeamSecIBolt::SpliceWebInertia(const SSpliceDims& d, SSpliceInertia& I)
+{
+    COutput* o = m_pOutput;
+    const CReal hp = d.hp, tp = d.tp, d0w = d.d0w;
+    const int nw = d.nw;
+    I.Ipw = 2.0 * tp * SpliceCube(hp) / 12.0;
+    SpliceInertiaLine(o, "腹板连接板的毛惯性矩：", "pw", I.Ipw,
+                      [&](COutput& w) { w << "2×" << tp << "×" << hp << super("^3") << "/12×10" << super("^-4"); });
+    const CReal S = SpliceRowSquares(d, false);
+    I.Ipbw = 2.0 * nw * tp * SpliceCube(d0w) / 12.0 + 2.0 * tp * d0w * S;
+    SpliceInertiaLine(o, "腹板连接板上的螺栓孔的惯性矩：", "pbw", I.Ipbw, [&](COutput& w) {
         w << "2×" << nw << "×" << tp << "×" << d0w << super("^3") << "/12×10" << super("^-4") << "+2×" << tp << "×"
           << d0w << "×(";
-        series(true);
+        SpliceRowSquares(d, true);
         w << ")×10" << super("^-4");
     });
+}
 
-    const CReal Ip = Ipf1 + Ipf2 + Ipw - Ipfb1 - Ipfb2 - Ipbw;
-    const CReal Wp = Ip / (H / 2.0 + tu);
-    if (o) {
+// The splice plates' net section modulus, at the outer face of the upper
+// plates.
+CReal CLinkBeamSecIBolt::SplicePlatesNetModulus(const SSpliceDims& d)
+{
+    SSpliceInertia I;
+    SpliceFlangeInertia(d, I);
+    SpliceWebInertia(d, I);
+    const CReal Ip = I.Ipf1 + I.Ipf2 + I.Ipw - I.Ipfb1 - I.Ipfb2 - I.Ipbw;
+    const CReal Wp = Ip / (d.H / 2.0 + d.tu);
+    if (COutput* o = m_pOutput) {
         *o << tab << "连接板的净惯性矩：" << endl;
-        *o << tab << "I" << sub("p") << "=" << Ipf1 * 0.0001 << "+" << Ipf2 * 0.0001 << "+" << Ipw * 0.0001 << "-"
-           << Ipfb1 * 0.0001 << endl;
-        *o << tab << tab << "-" << Ipfb2 * 0.0001 << "-" << Ipbw * 0.0001 << "=" << Ip * 0.0001 << "cm" << super("^4")
-           << endl;
-        *o << tab << "连接板的净截面抵抗矩：W" << sub("p") << "=" << Ip * 0.0001 << "/(" << H << "/2+" << tu
+        *o << tab << "I" << sub("p") << "=" << I.Ipf1 * 0.0001 << "+" << I.Ipf2 * 0.0001 << "+" << I.Ipw * 0.0001 << "-"
+           << I.Ipfb1 * 0.0001 << endl;
+        *o << tab << tab << "-" << I.Ipfb2 * 0.0001 << "-" << I.Ipbw * 0.0001 << "=" << Ip * 0.0001 << "cm"
+           << super("^4") << endl;
+        *o << tab << "连接板的净截面抵抗矩：W" << sub("p") << "=" << Ip * 0.0001 << "/(" << d.H << "/2+" << d.tu
            << ")×10=" << Wp * 0.001 << "cm" << super("^3") << endl;
-        *o << tab << "梁的毛截面惯性矩：I" << sub("b0") << "=" << Ix * 0.0001 << "cm" << super("^4") << endl;
     }
-    const CReal Ibbf = 4.0 * nf * (d0f * cube(tf) / 12.0 + d0f * tf * sq(H / 2.0 - tf / 2.0));
-    inertiaLine("翼缘上的螺栓孔的惯性矩：", "bbf", Ibbf, [&](COutput& w) {
+    return Wp;
+}
+
+// The beam's net section modulus, its gross inertia less the flange and
+// web holes', at the outer face of the flange.
+CReal CLinkBeamSecIBolt::SpliceBeamNetModulus(const SSpliceDims& d)
+{
+    COutput* o = m_pOutput;
+    const CReal H = d.H, tf = d.tf, tw = d.tw, d0f = d.d0f, d0w = d.d0w, Ix = d.Ix;
+    const int nf = d.nf, nw = d.nw;
+    if (o)
+        *o << tab << "梁的毛截面惯性矩：I" << sub("b0") << "=" << Ix * 0.0001 << "cm" << super("^4") << endl;
+    const CReal Ibbf = 4.0 * nf * (d0f * SpliceCube(tf) / 12.0 + d0f * tf * SpliceSq(H / 2.0 - tf / 2.0));
+    SpliceInertiaLine(o, "翼缘上的螺栓孔的惯性矩：", "bbf", Ibbf, [&](COutput& w) {
         w << "2×2×" << nf << "×[" << d0f << "×" << tf << super("^3") << "/12+" << d0f << "×" << tf << "×(" << H << "/2-"
           << tf << "/2)" << super("^2") << "]×10" << super("^-4");
     });
-    const CReal Ibbw = nw * tw * cube(d0w) / 12.0 + tw * d0w * S;
-    inertiaLine("腹板上的螺栓孔的惯性矩：", "bbw", Ibbw, [&](COutput& w) {
+    const CReal S = SpliceRowSquares(d, false);
+    const CReal Ibbw = nw * tw * SpliceCube(d0w) / 12.0 + tw * d0w * S;
+    SpliceInertiaLine(o, "腹板上的螺栓孔的惯性矩：", "bbw", Ibbw, [&](COutput& w) {
         w << nw << "×" << tw << "×" << d0w << super("^3") << "/12×10" << super("^-4") << "+" << tw << "×" << d0w
           << "×(";
-        series(true);
+        SpliceRowSquares(d, true);
         w << ")×10" << super("^-4");
     });
     const CReal Ib = Ix - Ibbf - Ibbw;
@@ -873,7 +945,7 @@ void CLinkBeamSecIBolt::CheckSplicePlates()
         *o << tab << "梁的净截面抵抗矩：W" << sub("b") << "=" << Ib * 0.0001 << "/" << H << "×2×10=" << Wb * 0.001
            << "cm" << super("^3") << endl;
     }
-    judge("连接板净抵抗矩(cm^3)", "梁净抵抗矩%.1f", Wp, Wb, 0.001);
+    return Wb;
 }
 
 bool CLinkBeamSecIBolt::SizeElements()

@@ -210,6 +210,27 @@ protected:
     void FlangeBoltPitchDims(const CPtr<CGraph>& graph, const CReal& H, const CReal& B1);
 
 private:
+    // The splice plate check's steps: the beam's and plates' dimensions it
+    // reads, one row judged, the net areas, the net section moduli.
+    struct SSpliceDims {
+        CReal H, B, tw, tf, Ix;
+        int nf = 0, nw = 0;
+        CReal d0f, d0w, pw, bu, tu, hp, tp;
+        bool lower = false; // the inner flange plates exist
+        CReal bl, tl;
+    };
+    struct SSpliceInertia {
+        CReal Ipf1, Ipfb1, Ipf2, Ipfb2, Ipw, Ipbw;
+    };
+    SSpliceDims SpliceDims() const;
+    void JudgeSpliceSize(const char* item, const char* limitFormat, const CReal& value, const CReal& limit, double k);
+    void CheckSpliceNetAreas(const SSpliceDims& d);
+    CReal SpliceRowSquares(const SSpliceDims& d, bool write) const;
+    void SpliceFlangeInertia(const SSpliceDims& d, SSpliceInertia& I);
+    void SpliceWebInertia(const SSpliceDims& d, SSpliceInertia& I);
+    CReal SplicePlatesNetModulus(const SSpliceDims& d);
+    CReal SpliceBeamNetModulus(const SSpliceDims& d);
+
     CBoltGroupRect m_WebBolts;
     CBoltGroupRect m_FlangeBolts;
     CLinkBanRect m_WebPlate;

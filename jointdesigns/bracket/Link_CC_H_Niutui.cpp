@@ -23,6 +23,7 @@ const char* const CLink_CC_H_Niutui::kDesignFailure = "\n角焊缝无法满足�
 const char* const CLink_CC_H_Niutui::kSectionFailure = "\n牛腿截面无法满足受力条件,自动设计失败!";
 const char* const CLink_CC_H_Niutui::kRibFailure = "\n牛腿加劲肋无法满足受力条件,自动设计失败!";
 const char* const CLink_CC_H_Niutui::kRibWeld = "牛腿加劲肋与腹板角焊缝验算";
+const char* const CLink_CC_H_Niutui::kRibEndWeld = "牛腿加劲肋端部与上翼缘角焊缝验算";
 
 CLink_CC_H_Niutui::CLink_CC_H_Niutui()
 {
@@ -137,7 +138,7 @@ bool CLink_CC_H_Niutui::SizeElements()
         return false;
     }
     if (!DesignRibs()) {
-        SetMessage(GetMessage() + kRibFailure);
+        SetMessage(GetMessage() + kRibFailure + "（" + RibFailure() + "）");
         return false;
     }
     // The bracket's top flange stiffener stands against the column above
@@ -232,24 +233,80 @@ std::vector<SRibSize> RibSizes(const SBracketRibs& r)
             {"牛腿加劲肋厚度(mm)", "厚度", "t", "b", r.bs, "/15", r.ts, r.bs / 15.0}};
 }
 
-// The web and a rib as the plates of the rib's welds.
-struct SRibWeldPlates {
-    CLinkBanSec web, rib;
-};
-
-SRibWeldPlates RibWeldPlates(const BRACKET_PARAM& p)
+// The pair's rows as a member: its stability, then its sizes (RibSizes).
+std::vector<CResultInfo> RibMemberRows(const SBracketRibs& r)
 {
-    SRibWeldPlates w;
-    w.web.SetSBan(p.GetT(), CPtr<CMatSteel>(p.GetMat()));
-    w.rib.SetSBan(p.GetRib().GetT(), p.GetRib().GetMat());
-    return w;
+    const bool stable = LEleRatioPasses(r.ratio);
+    CResultInfo row = CLinkBeamSecI::GeneralCheckRow("牛腿加劲肋稳定应力比", CString::Formatted("%.3f", r.ratio),
+                                                     CString(), stable, r.ratio, 1.0);
+    row.m_nKey2 = LROW_RATIO;
+    std::vector<CResultInfo> rows{row};
+    for (const SRibSize& z : RibSizes(r)) {
+        const bool holds = CResultInfo::Holds(z.value, z.least, "≥");
+        rows.push_back(CLinkBeamSecI::GeneralCheckRow(z.item, CString::Formatted("%g", z.value),
+                                                      CString::Formatted("最小限值%.3f", z.least), holds, z.value,
+                                                      z.least));
+    }
+    return rows;
 }
 
-// Each rib's welds on the web, both faces along h0, pass F/2 along them:
-// the weld laid on those plates at the leg its rows take.
-void LayRibWeld(CWeldFillet& weld, SRibWeldPlates& plates, const SBracketRibs& r)
+// A rib's fillet welds with the plates they join; the welds hold the
+// plates' addresses, so the set is laid where it stays.
+struct SRibWelds {
+    CLinkBanSec web, flange, rib;
+    CWeldFillet onWeb, atTop;
+    CReal share, width; // F/2, each rib's; the top end's length, each face
+    SRibWelds() = default;
+    SRibWelds(const SRibWelds&) = delete;
+    SRibWelds& operator=(const SRibWelds&) = delete;
+};
+
+// A group of a rib's welds as its rows take it: its heading, the force
+// normal to it, that along it.
+struct SRibWeldGroup {
+    CWeldFillet& weld;
+    const char* heading;
+    CReal N, V;
+};
+
+std::vector<SRibWeldGroup> RibWeldGroups(SRibWelds& w)
 {
-    LinkLayFillet(weld, plates.web, plates.rib, LinkBothFaces(CReal(r.h0)), 0.0, CReal(r.F / 2.0), 0.0, 0.0);
+    return {{w.onWeb, CLink_CC_H_Niutui::kRibWeld, 0.0, w.share},
+            {w.atTop, CLink_CC_H_Niutui::kRibEndWeld, w.share, 0.0}};
+}
+
+bool RibWeldsHold(SRibWelds& w)
+{
+    for (const SRibWeldGroup& g : RibWeldGroups(w)) {
+        CResultInfos rows;
+        if (!LinkFilletRows(g.weld, g.N, g.V, 0.0, 0.0, nullptr, rows))
+            return false;
+    }
+    return true;
+}
+
+// Each rib passes F/2 along its welds on the web, both faces along h0, and
+// takes it at right angles through those at its top end on the top flange,
+// both faces across its width (the rib is a plain rectangle, no corner cut
+// off). The ribs carry one mark, so one leg: the least from the web weld's
+// smallest up that both groups carry within both groups' leg rules
+// (8.2.7), the web weld's largest where none does.
+void LayRibWelds(SRibWelds& w, const BRACKET_PARAM& p, const SBracketRibs& r)
+{
+    const CLinkBanRect& rib = p.GetRib();
+    const CPtr<CMatSteel> steel = CPtr<CMatSteel>(p.GetMat());
+    w.web.SetSBan(p.GetT(), steel);
+    w.flange.SetSBan(p.GetTf1(), steel);
+    w.rib.SetSBan(rib.GetT(), rib.GetMat());
+    w.share = r.F / 2.0;
+    w.width = rib.GetLx();
+    LinkLayFillet(w.onWeb, w.web, w.rib, LinkBothFaces(CReal(r.h0)), 0.0, w.share, 0.0, 0.0);
+    LinkLayFillet(w.atTop, w.flange, w.rib, LinkBothFaces(w.width), w.share, 0.0, 0.0, 0.0);
+    w.onWeb.LeastLegThat([&] {
+        w.atTop.SetH(w.onWeb.GetH());
+        return RibWeldsHold(w);
+    });
+    w.atTop.SetH(w.onWeb.GetH());
 }
 
 } // namespace
@@ -263,12 +320,11 @@ bool CLink_CC_H_Niutui::CheckRibs()
     const int32_t key = m_Bracket.GetRowKey();
     const SBracketRibs r = BracketRibs(p, Force(0));
     HeadingRow("牛腿加劲肋验算", key);
-    const bool stable = LEleRatioPasses(r.ratio);
-    CResultInfo row = CLinkBeamSecI::GeneralCheckRow("牛腿加劲肋稳定应力比", CString::Formatted("%.3f", r.ratio),
-                                                     CString(), stable, r.ratio, 1.0);
-    row.m_nKey1 = key;
-    row.m_nKey2 = LROW_RATIO;
-    AddResult(row);
+    std::vector<CResultInfo> member = RibMemberRows(r);
+    for (CResultInfo& row : member)
+        row.m_nKey1 = key;
+    const bool stable = member.front().m_bPassed;
+    AddResult(member.front());
     if (COutput* o = m_pOutput) {
         *o << tab << "牛腿加劲肋为集中力处的支承加劲肋，按承受F=" << CReal(r.F * 0.001)
            << "kN的轴心受压构件计算其在腹板平面外的稳定性" << endl;
@@ -291,13 +347,12 @@ bool CLink_CC_H_Niutui::CheckRibs()
     }
     // The pair's size (4.3.6): outstand bs ≥ h0/30 + 40, ts ≥ bs/15.
     bool sized = true;
-    for (const SRibSize& z : RibSizes(r)) {
-        const bool holds = CResultInfo::Holds(z.value, z.least, "≥");
+    const std::vector<SRibSize> sizes = RibSizes(r);
+    for (size_t i = 0; i < sizes.size(); ++i) {
+        const SRibSize& z = sizes[i];
+        const CResultInfo& size = member[i + 1];
+        const bool holds = size.m_bPassed;
         sized = sized && holds;
-        CResultInfo size =
-            CLinkBeamSecI::GeneralCheckRow(z.item, CString::Formatted("%g", z.value),
-                                           CString::Formatted("最小限值%.3f", z.least), holds, z.value, z.least);
-        size.m_nKey1 = key;
         AddResult(size);
         if (COutput* o = m_pOutput) {
             *o << tab << z.name << "：" << z.symbol << sub("s") << "=" << CReal(z.value) << (holds ? " >= " : " < ")
@@ -307,22 +362,28 @@ bool CLink_CC_H_Niutui::CheckRibs()
             *o << endl;
         }
     }
-    SRibWeldPlates plates = RibWeldPlates(p);
-    CWeldFillet weld;
-    const CReal Vs = CReal(r.F / 2.0);
-    LayRibWeld(weld, plates, r);
-    if (COutput* o = m_pOutput) {
-        Heading(3, CString(kRibWeld));
-        *o << tab << "每块加劲肋承担：V=F/2=" << CReal(r.F * 0.001) << "/2=" << Vs * 0.001
-           << "kN，双面角焊缝，沿焊缝，焊缝长度：l=" << CReal(r.h0) << "mm" << endl;
-    }
-    CResultInfos rows;
-    const bool welded = LinkFilletRows(weld, 0.0, Vs, 0.0, 0.0, m_pOutput, rows);
-    for (CResultInfo& w : rows) {
-        if (w.m_nKey2 == LROW_HEAD)
-            w.m_strItem = CString(kRibWeld);
-        w.m_nKey1 = key;
-        AddResult(w);
+    SRibWelds w;
+    LayRibWelds(w, p, r);
+    bool welded = true;
+    for (const SRibWeldGroup& g : RibWeldGroups(w)) {
+        if (COutput* o = m_pOutput) {
+            Heading(3, CString(g.heading));
+            if (&g.weld == &w.onWeb)
+                *o << tab << "每块加劲肋承担：V=F/2=" << CReal(r.F * 0.001) << "/2=" << w.share * 0.001
+                   << "kN，双面角焊缝，沿焊缝，焊缝长度：l=" << CReal(r.h0) << "mm" << endl;
+            else
+                *o << tab << "加劲肋上端未刨平顶紧，其传力焊缝每块承担：N=F/2=" << CReal(r.F * 0.001)
+                   << "/2=" << w.share * 0.001 << "kN，双面角焊缝，垂直于焊缝，焊缝长度：l=" << w.width
+                   << "mm（加劲肋宽度），焊脚高度同加劲肋与腹板角焊缝" << endl;
+        }
+        CResultInfos rows;
+        welded = LinkFilletRows(g.weld, g.N, g.V, 0.0, 0.0, m_pOutput, rows) && welded;
+        for (CResultInfo& row : rows) {
+            if (row.m_nKey2 == LROW_HEAD)
+                row.m_strItem = CString(g.heading);
+            row.m_nKey1 = key;
+            AddResult(row);
+        }
     }
     return stable && sized && welded;
 }
@@ -334,30 +395,34 @@ CString CLink_CC_H_Niutui::RibLabel() const
     const CLinkBanRect& rib = p.GetRib();
     if (!rib.IsExist())
         return CString();
-    SRibWeldPlates plates = RibWeldPlates(p);
-    CWeldFillet weld;
-    LayRibWeld(weld, plates, BracketRibs(p, Force(0)));
-    return MarkWithWeldLeg(rib.GetNo(), weld.GetH());
+    SRibWelds w;
+    LayRibWelds(w, p, BracketRibs(p, Force(0)));
+    return MarkWithWeldLeg(rib.GetNo(), w.onWeb.GetH());
 }
 
-bool CLink_CC_H_Niutui::RibsHold() const
+CString CLink_CC_H_Niutui::RibFailure() const
 {
     BRACKET_PARAM p;
     m_Bracket.GetParameter(p);
     if (!p.GetRib().IsExist())
-        return true;
+        return CString();
     const SBracketRibs r = BracketRibs(p, Force(0));
-    for (const SRibSize& z : RibSizes(r))
-        if (!CResultInfo::Holds(z.value, z.least, "≥"))
-            return false;
-    SRibWeldPlates plates = RibWeldPlates(p);
-    return LEleRatioPasses(r.ratio) &&
-           LinkFilletHolds(plates.web, plates.rib, LinkBothFaces(CReal(r.h0)), 0.0, CReal(r.F / 2.0), 0.0, 0.0);
+    for (const CResultInfo& row : RibMemberRows(r))
+        if (!row.m_bPassed)
+            return row.m_strItem;
+    SRibWelds w;
+    LayRibWelds(w, p, r);
+    for (const SRibWeldGroup& g : RibWeldGroups(w)) {
+        CResultInfos rows;
+        if (!LinkFilletRows(g.weld, g.N, g.V, 0.0, 0.0, nullptr, rows))
+            return CString(g.heading);
+    }
+    return CString();
 }
 
 bool CLink_CC_H_Niutui::DesignRibs()
 {
-    if (RibsHold())
+    if (RibFailure().IsEmpty())
         return true;
     BRACKET_PARAM p;
     m_Bracket.GetParameter(p);
@@ -368,7 +433,7 @@ bool CLink_CC_H_Niutui::DesignRibs()
         if (!rib.PickSBan(rib.GetT() + 1.0, steel))
             break;
         m_Bracket.SetParameter(p);
-        if (RibsHold())
+        if (RibFailure().IsEmpty())
             return true;
     }
     m_Bracket.SetParameter(kept);

@@ -98,6 +98,7 @@ public:
     static const char* const kSectionFailure;
     static const char* const kRibFailure;
     static const char* const kRibWeld;
+    static const char* const kRibEndWeld;
 
 private:
     // What the bracket's flanges put on the column stiffener laid out
@@ -109,15 +110,18 @@ private:
     // bearing stiffeners at a fixed concentrated load (GB 50017-2003
     // 4.3.7): out of the web's plane an axial member under F, the ribs with
     // 15·tw·(235/fy)^0.5 of web each side (no more than the web there),
-    // h0 long, N/(φA) against f (φ by curve b, appendix C); their fillet
-    // welds on the web, both faces, along h0, carry F, half on each rib
-    // (7.1.3, 8.2.7). The rows are keyed to the bracket; whether they pass
-    // (true without ribs). The book with the rows.
+    // h0 long, N/(φA) against f (φ by curve b, appendix C); each rib takes
+    // F/2 through its fillet welds, both faces: along h0 on the web, and at
+    // its top end, which no detail planes to bear, across its width on the
+    // top flange (7.1.3, 8.2.7), both at one leg. The rows are keyed to the
+    // bracket; whether they pass (true without ribs). The book with the
+    // rows.
     bool CheckRibs();
-    // Whether the ribs as they stand carry F, quietly.
-    bool RibsHold() const;
-    // The ribs' mark with the leg of their welds on the web, as their rows
-    // take it: "-86X8X374 hf=5"; empty without ribs.
+    // The first of the ribs' checks that fails as they stand, by its item
+    // or its weld's heading; empty when they carry F or without ribs.
+    CString RibFailure() const;
+    // The ribs' mark with the one leg of their welds, as their rows take
+    // it: "-86X8X374 hf=5"; empty without ribs.
     CString RibLabel() const;
     // The ribs from their thickness up, the least library plate whose rows
     // pass; false, the ribs as they were, where none does.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "CodeStress.h"
 #include "Mat.h"
 #include "Output.h"
 #include "SecBase.h"

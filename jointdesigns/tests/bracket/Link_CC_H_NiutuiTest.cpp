@@ -108,7 +108,7 @@ TEST_F(LinkTest, BracketTakesTheJointsLoadOnEveryPath)
     EXPECT_NEAR(r->m_dValue, ratio, 1e-6);
     EXPECT_NE(book.find("集中力：F=300 kN"), std::string::npos) << book;
     EXPECT_NE(book.find("牛腿所受集中力：F=300 kN"), std::string::npos) << book;
-    EXPECT_EQ(book.find("轴力：N="), std::string::npos) << book;
+    EXPECT_EQ(book.find("轴力：N=300"), std::string::npos) << book;
     EXPECT_EQ(book.find("=140 kN"), std::string::npos) << book;
 
     // A copy is designed and checked for its own load as well.
