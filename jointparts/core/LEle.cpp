@@ -125,7 +125,10 @@ void CLEle::ListLaid(CLaidValues& out) const
 
 CString CLEle::LaidOutRefusal() const
 {
-    CLaidValues laid;
+    // Asked of every element of every joint a project opens: the list keeps
+    // its room from one element to the next.
+    thread_local CLaidValues laid;
+    laid.clear();
     ListLaid(laid);
     for (const SLaidValue& v : laid)
         if (!(std::fabs(v.value) <= kLEleLaidReach))
