@@ -4,7 +4,11 @@
 
 #include <cmath>
 
+#include "Line.h"
 #include "Output.h"
+#include "SecBase.h"
+#include "SecData.h"
+#include "SecTaper.h"
 #include "Stream.h"
 
 bool LEleRatioPasses(double ratio)
@@ -86,6 +90,51 @@ CString CLEle::InputRefusal() const
     const SInputRule* broken =
         rules.FirstBroken([this](int32_t field, double& value) { return InputValue(field, value); });
     return broken ? CString(broken->message) : CString();
+}
+
+void LEleListSecLaid(const CPtr<CSecBase>& sec, CLaidValues& out)
+{
+    if (!sec)
+        return;
+    if (const CSecTaper* taper = dynamic_cast<const CSecTaper*>(sec.get())) {
+        LEleListSecLaid(taper->GetSec1(), out);
+        LEleListSecLaid(taper->GetSec2(), out);
+        return;
+    }
+    // As held: asking draws no outline, so a load stays cheap and leaves the
+    // section as read.
+    for (int32_t id = SEC_H; id <= SEC_DYO; ++id)
+        if (double v = 0.0; sec->HeldProperty(id, v))
+            out.push_back({"截面尺寸", v});
+}
+
+void LEleListLineLaid(const char* what, const CLine& line, CLaidValues& out)
+{
+    for (const CPt2D* p : {&line.GetStPt(), &line.GetEdPt()}) {
+        out.push_back({what, p->x.toD()});
+        out.push_back({what, p->y.toD()});
+    }
+}
+
+void CLEle::ListLaid(CLaidValues& out) const
+{
+    for (const CPt3D& p : m_InsPts)
+        for (const CReal* c : {&p.x, &p.y, &p.z})
+            out.push_back({"插入点坐标", c->toD()});
+}
+
+CString CLEle::LaidOutRefusal() const
+{
+    // Asked of every element of every joint a project opens: the list keeps
+    // its room from one element to the next.
+    thread_local CLaidValues laid;
+    laid.clear();
+    ListLaid(laid);
+    for (const SLaidValue& v : laid)
+        if (!(std::fabs(v.value) <= kLEleLaidReach))
+            return CString::Formatted("%s的%s值=%g超出任何节点所及的范围(±%g mm)", GetDesc().c_str(), v.what, v.value,
+                                      kLEleLaidReach);
+    return CString();
 }
 
 CLEle::CLEle(const CLEle& other) : CObj()

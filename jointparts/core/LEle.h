@@ -19,6 +19,7 @@
 #include "String.h"
 
 class CGraph;
+class CLine;
 class COutput;
 struct LMEM_IN_TABLE;
 
@@ -45,6 +46,25 @@ double LEleGuardRatio(double ratio);
 double LEleRatio(double demand, double capacity);
 // "满足" or "不满足".
 const char* LEleVerdictText(bool passed);
+// How far any coordinate or size a joint lays may reach from its origin, in
+// mm. The members are drawn at the lengths the model gives and the plates at
+// a few member depths: no building's member or plate comes near a kilometre,
+// while a reach taken from the joint's own stored sizes would move with the
+// very values it is to hold.
+constexpr double kLEleLaidReach = 1e6;
+
+// One coordinate or size an element lays, with what it is for the refusal.
+struct SLaidValue {
+    const char* what;
+    double value;
+};
+using CLaidValues = std::vector<SLaidValue>;
+// Adds the section's dimensions (both end sections of a tapered one).
+class CSecBase;
+void LEleListSecLaid(const CPtr<CSecBase>& sec, CLaidValues& out);
+// Adds both ends of a line, each coordinate.
+void LEleListLineLaid(const char* what, const CLine& line, CLaidValues& out);
+
 // Reads a stored count of an element (bolts, rows, columns, studs, bars)
 // and holds it to what the element holds, least to most: a count outside is
 // damage, refused with the stream's read error (the project then names the
@@ -83,9 +103,14 @@ public:
     virtual CString InputRefusal() const;
     // What a record holds that the element lays itself from its other
     // stored values and that disagrees with them (a member's outline off its
-    // axis and section): the part and the value, for the refusal of a load.
-    // Empty when they agree.
-    virtual CString LaidOutRefusal() const { return CString(); }
+    // axis and section), or a coordinate or size it lays beyond
+    // kLEleLaidReach (ListLaid): the part and the value, for the refusal of a
+    // load. Empty when they agree. A kind's own rule calls this first.
+    virtual CString LaidOutRefusal() const;
+    // The coordinates and sizes the element lays, its insertion points and
+    // what its kind adds, with those of the parts it holds that are not in
+    // the joint's list.
+    virtual void ListLaid(CLaidValues& out) const;
     virtual void CreateTableItem(LMEM_IN_TABLE& /*row*/, int /*n*/) {}
     virtual void OutputRelease() { m_pOutput = nullptr; }
     virtual void OutputBasicInfo(const CString& /*caption*/, COutput* /*out*/) const {}

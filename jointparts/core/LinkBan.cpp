@@ -357,3 +357,25 @@ void CLinkBanSec::SetSBan(const CReal& t, const CPtr<CMatSteel>& steel)
 QD_IMPLEMENT_LELE(CLinkBan, "LEle.LinkBan")
 QD_IMPLEMENT_LELE(CLinkBanRect, "LEle.LinkBan.Rect")
 QD_IMPLEMENT_LELE(CLinkBanSec, "LEle.LinkBan.Sec")
+
+void CLinkBan::ListLaid(CLaidValues& out) const
+{
+    CLinkBanBase::ListLaid(out);
+    for (const CPt2D& p : m_Pts) {
+        out.push_back({"板角点坐标", p.x.toD()});
+        out.push_back({"板角点坐标", p.y.toD()});
+    }
+}
+
+void CLinkBanRect::ListLaid(CLaidValues& out) const
+{
+    CLinkBanBase::ListLaid(out);
+    for (const CReal* v : {&m_Lx, &m_Ly, &m_Corner.x, &m_Corner.y})
+        out.push_back({"板尺寸", v->toD()});
+}
+
+void CLinkBanSec::ListLaid(CLaidValues& out) const
+{
+    CLinkBan::ListLaid(out);
+    out.push_back({"板厚", m_T.toD()});
+}

@@ -18,6 +18,7 @@ public:
     ~CLinkBan() override;
 
     CString GetDesc() const override;
+    void ListLaid(CLaidValues& out) const override;
     // The plate record, the vertex count (int32) and the vertices.
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
@@ -72,6 +73,7 @@ public:
     ~CLinkBanRect() override;
 
     CString GetDesc() const override;
+    void ListLaid(CLaidValues& out) const override;
     // The plate record, Lx, Ly and the corner.
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
@@ -122,6 +124,7 @@ public:
     ~CLinkBanSec() override;
 
     CString GetDesc() const override;
+    void ListLaid(CLaidValues& out) const override;
     // The polygon record, the thickness and the steel's identifier.
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;

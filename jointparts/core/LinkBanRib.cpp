@@ -285,3 +285,17 @@ void CLinkBanRib1::OutputDim(const CPtr<CGraph>& graph, int& n, int view) const
 
 QD_IMPLEMENT_LELE(CLinkBanRib, "LEle.LinkBan.Rib")
 QD_IMPLEMENT_LELE(CLinkBanRib1, "LEle.LinkBan.Rib1")
+
+void CLinkBanRib::ListLaid(CLaidValues& out) const
+{
+    CLinkBanRect::ListLaid(out);
+    for (const CReal* v : {&m_Cut, &m_Lx1, &m_Ly1})
+        out.push_back({"切角尺寸", v->toD()});
+}
+
+void CLinkBanRib1::ListLaid(CLaidValues& out) const
+{
+    CLinkBanRect::ListLaid(out);
+    for (const CReal* v : {&m_CutX, &m_CutY, &m_CutX1, &m_CutY1})
+        out.push_back({"切角尺寸", v->toD()});
+}

@@ -19,6 +19,7 @@ public:
 
     // The library plate's name and "_Ly*Lx(Ly1*Lx1)".
     CString GetDesc() const override;
+    void ListLaid(CLaidValues& out) const override;
     // The rectangle's record, Cut, Lx1, Ly1, Angle, Dir.
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
@@ -66,6 +67,7 @@ public:
     // The library plate's name and "_Ly*Lx(CutY*CutX)" for two equal top
     // cuts, else "_Ly*Lx/CutY*CutX/CutY1*CutX1".
     CString GetDesc() const override;
+    void ListLaid(CLaidValues& out) const override;
     // The rectangle's record, CutX1, CutY1, CutX, CutY, Dir, CutType.
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;

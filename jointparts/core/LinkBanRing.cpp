@@ -647,3 +647,15 @@ bool CLinkBanRing::AutoDesignB(const CReal& N, const CReal& B0, int i)
 }
 
 QD_IMPLEMENT_LELE(CLinkBanRing, "LEle.LinkBan.Ring")
+
+void CLinkBanRing::ListLaid(CLaidValues& out) const
+{
+    CLinkBanBase::ListLaid(out);
+    out.push_back({"环板宽度", m_C.toD()});
+    for (const std::vector<RINGXUANBAN>* list : {&m_XBan, &m_PerXBan})
+        for (const RINGXUANBAN& x : *list) {
+            out.push_back({"悬臂板尺寸", x.L.toD()});
+            out.push_back({"悬臂板尺寸", x.B.toD()});
+        }
+    LEleListSecLaid(m_Sec, out);
+}

@@ -41,6 +41,7 @@ public:
 
     // "C*B*L" of the first beam-direction plate.
     CString GetDesc() const override;
+    void ListLaid(CLaidValues& out) const override;
     // The plate record, C, both plate lists, the three types and the section
     // with its key. A ring without its section cannot be stored.
     void Save(CStream& ar) override;

@@ -176,8 +176,19 @@ void CLinkSec::WriteWTTail(double lo, double hi, bool passed) const
          << (passed ? "满足！" : "不满足！") << fontcolor(0) << endl;
 }
 
+void CLinkSec::ListLaid(CLaidValues& out) const
+{
+    CLEle::ListLaid(out);
+    LEleListLineLaid("轴线端点坐标", m_Line, out);
+    for (const CLine* l : OutlineLines())
+        LEleListLineLaid("轮廓线端点坐标", *l, out);
+    LEleListSecLaid(m_Sec, out);
+}
+
 CString CLinkSec::LaidOutRefusal() const
 {
+    if (CString far = CLEle::LaidOutRefusal(); !far.IsEmpty())
+        return far;
     const std::vector<const CLine*> stored = OutlineLines();
     if (!m_Sec || stored.empty())
         return CString();

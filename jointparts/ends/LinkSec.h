@@ -74,6 +74,8 @@ public:
     // Each outline line on the line its axis and section lay (a cut moves
     // its ends only along it): else the line's end stored.
     CString LaidOutRefusal() const override;
+    // The axis, the outline lines and the section's dimensions.
+    void ListLaid(CLaidValues& out) const override;
 
     const CPtr<CSecBase>& GetSec() const { return m_Sec; }
     // The section itself, or the head section of a tapered member.

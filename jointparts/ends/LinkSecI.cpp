@@ -295,3 +295,10 @@ void CLinkSecI::InterSecFillet(CWeldFillet& weld, int webOnly)
 }
 
 QD_IMPLEMENT_LELE(CLinkSecI, "LEle.LinkSec.I")
+
+void CLinkSecI::ListLaid(CLaidValues& out) const
+{
+    CLinkSec::ListLaid(out);
+    for (const CLinkBanSec* plate : {&m_LinkBan1, &m_LinkBan2, &m_LinkBan3})
+        plate->ListLaid(out);
+}

@@ -51,6 +51,8 @@ public:
     void SetLine(const CLine* axis) override;
     std::vector<const CLine*> OutlineLines() const override { return {&m_Line1, &m_Line2, &m_Line3, &m_Line4}; }
     std::vector<CLine> LaidOutlineLines() const override;
+    // With the plates of its flanges and web.
+    void ListLaid(CLaidValues& out) const override;
     // Moves the far ends of the four lines onto the cut.
     void Cross(const CReal& x) override;
     // The plates' default points after the cutting.

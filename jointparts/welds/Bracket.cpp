@@ -402,3 +402,13 @@ CBracketX::CBracketX()
 }
 
 CBracketX::~CBracketX() = default;
+
+void CBracket::ListLaid(CLaidValues& out) const
+{
+    CLEle::ListLaid(out);
+    const BRACKET_PARAM& p = m_Param;
+    for (const CReal& v : {p.GetLevelUp(), p.GetH1(), p.GetLUp(), p.GetLDnCut(), p.GetLN()})
+        out.push_back({"牛腿尺寸", v.toD()});
+    p.GetRib().ListLaid(out);
+    LEleListSecLaid(p.GetSec(), out);
+}

@@ -30,6 +30,7 @@ public:
     ~CBracket() override;
 
     CString GetDesc() const override { return GetType(); }
+    void ListLaid(CLaidValues& out) const override;
     // The element's common record, the upper flange, the web, the lower
     // flange, the weld and the parameters.
     void Save(CStream& ar) override;

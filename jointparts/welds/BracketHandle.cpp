@@ -290,3 +290,10 @@ void CBracketHandle::GenText(const CPtr<CGraph>& graph, const CLinkSecI& column,
     if (m_pBracket)
         GetBracket()->GenText(graph, column, mode, view, ribLabel);
 }
+
+void CBracketHandle::ListLaid(CLaidValues& out) const
+{
+    CLEle::ListLaid(out);
+    if (m_pBracket)
+        m_pBracket->ListLaid(out);
+}

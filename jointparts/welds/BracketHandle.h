@@ -54,6 +54,7 @@ public:
 
     // The bracket's weld's refusal (its leg is typed on a weld page).
     CString InputRefusal() const override;
+    void ListLaid(CLaidValues& out) const override;
 
     // Gives the bracket the handle's identifier.
     void SetID();

@@ -534,3 +534,19 @@ CLinkBanEP CLinkBanEP::Turned() const
     t.SetOutput(GetOutput());
     return t;
 }
+
+void CLinkBanEP::ListLaid(CLaidValues& out) const
+{
+    CLinkBanRect::ListLaid(out);
+    m_BoltGroup.ListLaid(out);
+    for (const CLinkBanRib& rib : m_Ribs)
+        rib.ListLaid(out);
+    LEleListLineLaid("所接构件端线坐标", m_Line, out);
+    for (const CReal* v : {&m_L1, &m_L2, &m_ExtraWidth, &m_L1T, &m_L2T})
+        out.push_back({"伸出尺寸", v->toD()});
+    for (const CLinkBanRect* plate : {&m_SecBan1, &m_SecBan2, &m_SecBan3})
+        plate->ListLaid(out);
+    for (const SPart& p : m_Parts)
+        for (const CReal* v : {&p.t, &p.h, &p.dist})
+            out.push_back({"分段尺寸", v->toD()});
+}

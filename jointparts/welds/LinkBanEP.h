@@ -38,6 +38,7 @@ public:
     bool InputValue(int32_t field, double& value) const override;
 
     CString GetDesc() const override;
+    void ListLaid(CLaidValues& out) const override;
     void Save(CStream& ar) override;
     void Load(CStream& ar) override;
 
