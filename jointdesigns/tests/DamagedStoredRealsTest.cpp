@@ -1,0 +1,449 @@
+// Every stored real of every joint kind, damaged one at a time to a size no
+// part has (1e50, -1e50, 1e-50, DBL_MAX): the damaged joint is either
+// refused at its load, naming the rule and the value, or its check turns no
+// failing row into a passing one. A joint that loads and then reads a plate
+// 1e50 thick as sound would be signed as passing.
+//
+// Each real takes one damage, the four in turn along the record and shifted
+// from kind to kind, and every damage kOpenFlips lists at it: the sweep of
+// every damage at every real takes over a minute and a half under the
+// sanitizers, QD_EVERY_DAMAGE=1 in the environment runs it.
+#include <cfloat>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "InputRefusal.h"
+#include "LinkTestSupport.h"
+#include "ReadBack.h"
+
+namespace {
+// A stream in memory that notes where each 8-byte value was written: the
+// stored reals are among them, each at its own place in the record.
+class CNotingStream : public IStream {
+public:
+    uint32_t AddRef() override { return ++m_nRefs; }
+    uint32_t Release() override
+    {
+        const uint32_t left = --m_nRefs;
+        if (left == 0)
+            delete this;
+        return left;
+    }
+    bool Read(void*, uint32_t, uint32_t* pcbRead) override
+    {
+        if (pcbRead)
+            *pcbRead = 0;
+        return false;
+    }
+    bool Write(const void* pv, uint32_t cb, uint32_t* pcbWritten) override
+    {
+        if (cb == 8)
+            m_Eights->push_back(m_nAt);
+        if (m_Bytes->size() < m_nAt + cb)
+            m_Bytes->resize(m_nAt + cb);
+        std::memcpy(m_Bytes->data() + m_nAt, pv, cb);
+        m_nAt += cb;
+        if (pcbWritten)
+            *pcbWritten = cb;
+        return true;
+    }
+    bool Seek(int64_t offset, int origin, uint64_t* pNewPosition) override
+    {
+        const int64_t from = origin == SeekSet   ? 0
+                             : origin == SeekCur ? static_cast<int64_t>(m_nAt)
+                                                 : static_cast<int64_t>(m_Bytes->size());
+        if (from + offset < 0)
+            return false;
+        m_nAt = static_cast<size_t>(from + offset);
+        if (pNewPosition)
+            *pNewPosition = m_nAt;
+        return true;
+    }
+    uint64_t GetSize() const override { return m_Bytes->size(); }
+    bool SetSize(uint64_t nSize) override
+    {
+        m_Bytes->resize(nSize);
+        return true;
+    }
+
+    CNotingStream(std::vector<uint8_t>& bytes, std::vector<size_t>& eights) : m_Bytes(&bytes), m_Eights(&eights) {}
+
+private:
+    ~CNotingStream() override = default;
+    uint32_t m_nRefs = 1;
+    size_t m_nAt = 0;
+    std::vector<uint8_t>* m_Bytes;
+    std::vector<size_t>* m_Eights;
+};
+
+// The places of the record's reals: 8-byte values that read as a finite
+// real of a size a part has (a 64-bit count or key reads as a denormal).
+std::vector<size_t> StoredRealPlaces(const std::vector<uint8_t>& bytes, const std::vector<size_t>& eights)
+{
+    std::vector<size_t> places;
+    for (size_t at : eights) {
+        double v = 0.0;
+        std::memcpy(&v, bytes.data() + at, 8);
+        if (std::isfinite(v) && (v == 0.0 || std::fabs(v) >= 1e-6))
+            places.push_back(at);
+    }
+    return places;
+}
+
+// The sound joint's failing rows, each as its item and its place among
+// the rows of that item.
+using CFailingRows = std::vector<std::pair<std::string, size_t>>;
+
+CFailingRows FailingRowsOf(const CResultInfos& rows)
+{
+    CFailingRows failing;
+    std::map<std::string, size_t> seen;
+    for (const CResultInfo& r : rows) {
+        const size_t n = seen[r.m_strItem.str()]++;
+        if (!r.m_bPassed)
+            failing.emplace_back(r.m_strItem.str(), n);
+    }
+    return failing;
+}
+
+// How the damaged joint fared.
+struct SDamaged {
+    bool refused = false; // at the load
+    bool byRule = false;  // by a rule of its inputs, not by the stream's reader
+    CString why;          // the load's refusal as the engineer reads it
+    int flips = 0;        // failing rows of the sound joint that pass
+    std::string items;    // theirs
+};
+
+// The sound joint of a kind: its record, the places of its reals and its
+// failing rows.
+struct SSound {
+    std::vector<uint8_t> bytes;
+    std::vector<size_t> places;
+    CFailingRows failing;
+};
+
+// Loads the record into a new joint of the kind and answers as the tool's
+// load does; the loaded joint is checked when not refused. Each record goes
+// to a joint of its own: a joint read before holds the layout its record
+// gave, which a damaged record may leave standing.
+SDamaged LoadDamaged(const char* key, const std::vector<uint8_t>& bytes, const SSound& sound)
+{
+    SDamaged d;
+    std::unique_ptr<CLinkBase> j = NewJointOf(key);
+    CStream in = CStream::FromBytes(bytes);
+    try {
+        j->Load(in);
+    } catch (const char* failure) {
+        d.refused = true;
+        d.why = CString(failure);
+        return d;
+    }
+    if (CString why = j->LoadedInputsRefusalText(); !why.IsEmpty()) {
+        d.refused = d.byRule = true;
+        d.why = why;
+        return d;
+    }
+    // No failing row to turn.
+    if (sound.failing.empty())
+        return d;
+    j->Check();
+    std::map<std::string, std::vector<bool>> byItem;
+    bool anyFails = false;
+    for (const CResultInfo& r : j->Results()) {
+        byItem[r.m_strItem.str()].push_back(r.m_bPassed);
+        anyFails = anyFails || !r.m_bPassed;
+    }
+    for (const auto& [item, n] : sound.failing) {
+        const std::vector<bool>& now = byItem[item];
+        if (n < now.size() ? now[n] : !anyFails) {
+            ++d.flips;
+            d.items += " " + item;
+        }
+    }
+    return d;
+}
+
+// Damaged values that still turn a failing row passing, with why no rule
+// of the load holds them yet: the kind, the place in the record of the
+// designed joint, the damage.
+struct SOpenFlip {
+    const char* key;
+    size_t at;
+    double damage;
+    const char* why;
+};
+constexpr const char* kLaidByTheJoint =
+    "a coordinate or size the joint lays from its members (a cut at another member's face, a plate's or bolt's "
+    "place): valid files hold it as last laid, not as a fresh layout gives it, so no load rule holds it yet";
+constexpr const char* kBracketSize =
+    "a bracket's typed size at DBL_MAX: the bracket page's bounds are not held at load";
+constexpr const char* kRibSize =
+    "a base rib's stored size (its height, its width, its cuts): no load rule bounds it, above or below, and "
+    "its rows read it as it stands";
+constexpr const char* kRingWidth = "a pipe column's ring plate width: no load rule bounds it above";
+constexpr const char* kBoxSize = "a box column section's stored size at DBL_MAX: its own check takes it";
+constexpr const char* kHugeThickness = "a stored thickness at DBL_MAX the layout keeps as it stands";
+const SOpenFlip kOpenFlips[] = {
+    {"Link.BB.HH.CJ.R", 2980, 1e-50, kLaidByTheJoint},
+    {"Link.BB.HH.CR.P", 2973, -1e50, kLaidByTheJoint},
+    {"Link.BB.HH.CR.R", 2851, -1e50, kLaidByTheJoint},
+    {"Link.BB.HH.CR.R", 2851, 1e50, kLaidByTheJoint},
+    {"Link.BB.HH.CR.R", 2851, DBL_MAX, kLaidByTheJoint},
+    {"Link.BB.HH.CR.W", 2949, -1e50, kLaidByTheJoint},
+    {"Link.BB.HH.CR.W", 3878, 1e-50, kLaidByTheJoint},
+    {"Link.BB.HH.SR.V", 884, -1e50, kLaidByTheJoint},
+    {"Link.BB.HH.SR.V", 884, 1e50, kLaidByTheJoint},
+    {"Link.BB.HH.SR.V", 884, DBL_MAX, kLaidByTheJoint},
+    {"Link.BB.HH.SR.V", 1188, -1e50, kLaidByTheJoint},
+    {"Link.BB.HH.SR.V", 1188, 1e50, kLaidByTheJoint},
+    {"Link.BB.HH.SR.V", 1188, DBL_MAX, kLaidByTheJoint},
+    {"Link.BB.HH.SR.V", 2576, 1e50, kLaidByTheJoint},
+    {"Link.BB.HH.SR.V", 2576, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HH.SJ.DH", 2710, 1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SJ.DH", 2710, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HH.SJ.P", 580, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HH.SJ.P", 596, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HH.SJ.P", 612, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HH.SR.C", 2049, 1e-50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.DH", 3026, 1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.DH", 3026, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HH.SR.DV", 872, -1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.DV", 872, 1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.DV", 872, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HH.SR.DV", 1344, -1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.DV", 1344, 1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.DV", 1344, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HH.SR.DV", 1648, -1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.DV", 1648, 1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.DV", 1648, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HH.SR.DV", 3012, 1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.DV", 3012, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HH.SR.SH", 872, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HH.SR.SH", 2776, 1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.SH", 3645, -1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.SH", 3645, 1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.SH", 3645, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HH.SR.SS", 1344, -1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.SS", 1344, 1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.SS", 1344, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HH.SR.SS", 1648, -1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.SS", 1648, 1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.SS", 1648, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HH.SR.SV", 867, -1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.SV", 867, 1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.SV", 867, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HH.SR.SV", 1339, -1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.SV", 1643, -1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.SV", 3031, 1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.SV", 3031, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HH.SR.SV", 3940, -1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.SV", 3940, 1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.SV", 3940, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HH.SR.V", 893, -1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.V", 893, 1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.V", 893, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HH.SR.V", 1197, -1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.V", 1197, 1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.V", 1197, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HH.SR.V", 2585, 1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.V", 2585, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HH.SR.V", 4015, 1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.V", 4299, 1e-50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.V", 5123, -1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.V", 5123, 1e50, kLaidByTheJoint},
+    {"Link.BC.HH.SR.V", 5123, DBL_MAX, kHugeThickness},
+    {"Link.BC.HH.WJ.DH", 459, -1e50, kLaidByTheJoint},
+    {"Link.BC.HH.WJ.DH", 459, 1e50, kLaidByTheJoint},
+    {"Link.BC.HH.WJ.DH", 459, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HH.WJ.DH", 2710, 1e50, kLaidByTheJoint},
+    {"Link.BC.HH.WJ.DH", 2710, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HH.WJ.DH", 3152, -1e50, kLaidByTheJoint},
+    {"Link.BC.HH.WJ.DH", 3152, 1e50, kLaidByTheJoint},
+    {"Link.BC.HH.WJ.DH", 3152, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HH.WJ.DH", 4689, -1e50, kLaidByTheJoint},
+    {"Link.BC.HH.WJ.DH", 4689, 1e50, kLaidByTheJoint},
+    {"Link.BC.HH.WJ.DH", 4689, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HP.R.C", 3092, 1e50, kRingWidth},
+    {"Link.BC.HP.R.C", 3092, DBL_MAX, kRingWidth},
+    {"Link.BC.HP.R.X", 4140, 1e50, kRingWidth},
+    {"Link.BC.HP.R.X", 4140, DBL_MAX, kRingWidth},
+    {"Link.BC.HP.R.XC1", 5724, 1e50, kRingWidth},
+    {"Link.BC.HP.R.XC1", 5724, DBL_MAX, kRingWidth},
+    {"Link.BC.HP.R.XC2", 5872, 1e50, kRingWidth},
+    {"Link.BC.HP.R.XC2", 5872, DBL_MAX, kRingWidth},
+    {"Link.BC.HX.J.P", 580, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HX.J.P", 596, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HX.J.P", 612, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HX.R.C", 2049, 1e-50, kLaidByTheJoint},
+    {"Link.BC.HX.R.V", 924, -1e50, kLaidByTheJoint},
+    {"Link.BC.HX.R.V", 924, 1e50, kLaidByTheJoint},
+    {"Link.BC.HX.R.V", 924, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HX.R.V", 1228, -1e50, kLaidByTheJoint},
+    {"Link.BC.HX.R.V", 1228, 1e50, kLaidByTheJoint},
+    {"Link.BC.HX.R.V", 1228, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HX.R.V", 2616, 1e50, kLaidByTheJoint},
+    {"Link.BC.HX.R.V", 2616, DBL_MAX, kLaidByTheJoint},
+    {"Link.BC.HX.R.V", 6564, 1e50, kLaidByTheJoint},
+    {"Link.BC.HX.R.V", 6836, 1e-50, kLaidByTheJoint},
+    {"Link.Base.H.RN", 2636, 1e50, kRibSize},
+    {"Link.Base.H.RN", 2636, DBL_MAX, kRibSize},
+    {"Link.Base.H.RN", 3020, 1e50, kRibSize},
+    {"Link.Base.H.RN", 3020, DBL_MAX, kRibSize},
+    {"Link.Base.H.RN", 3028, 1e50, kRibSize},
+    {"Link.Base.H.RN", 3028, DBL_MAX, kRibSize},
+    {"Link.Base.H.RN", 3052, 1e-50, kRibSize},
+    {"Link.Base.H.RN", 3060, 1e-50, kRibSize},
+    {"Link.Base.H.RN", 3068, 1e-50, kRibSize},
+    {"Link.Base.H.RN", 3076, 1e-50, kRibSize},
+    {"Link.Base.H.RN", 3224, 1e50, kRibSize},
+    {"Link.Base.H.RN", 3224, DBL_MAX, kRibSize},
+    {"Link.Base.H.RN", 3248, 1e-50, kRibSize},
+    {"Link.Base.H.RN", 3256, 1e-50, kRibSize},
+    {"Link.Base.H.RN", 3264, 1e-50, kRibSize},
+    {"Link.Base.H.RN", 3272, 1e-50, kRibSize},
+    {"Link.Base.X.RE", 1477, 1e50, kLaidByTheJoint},
+    {"Link.Base.X.RE", 1489, -1e50, kLaidByTheJoint},
+    {"Link.Base.X.RE", 1489, 1e50, kLaidByTheJoint},
+    {"Link.Base.X.RE", 1489, DBL_MAX, kLaidByTheJoint},
+    {"Link.Base.X.RP", 1477, 1e50, kLaidByTheJoint},
+    {"Link.Base.X.RP", 1489, -1e50, kLaidByTheJoint},
+    {"Link.Base.X.RP", 1489, 1e50, kLaidByTheJoint},
+    {"Link.Base.X.RP", 1489, DBL_MAX, kBoxSize},
+    {"Link.CC.H.Niutui", 3710, -1e50, kLaidByTheJoint},
+    {"Link.CC.H.Niutui", 3710, 1e50, kLaidByTheJoint},
+    {"Link.CC.H.Niutui", 3710, DBL_MAX, kBracketSize},
+    {"Link.CC.H.Niutui", 3746, -1e50, kLaidByTheJoint},
+    {"Link.CC.H.Niutui", 3746, 1e50, kLaidByTheJoint},
+    {"Link.CC.H.Niutui", 3746, DBL_MAX, kBracketSize},
+    {"Link.CC.H.Niutui", 3758, -1e50, kLaidByTheJoint},
+    {"Link.CC.H.Niutui", 3758, 1e50, kLaidByTheJoint},
+    {"Link.CC.H.Niutui", 3758, DBL_MAX, kBracketSize},
+    {"Link.WB.H.MJ", 596, -1e50, kLaidByTheJoint},
+    {"Link.WB.H.MJ", 628, -1e50, kLaidByTheJoint},
+};
+
+bool IsOpenFlip(const char* key, size_t at, double damage)
+{
+    for (const SOpenFlip& f : kOpenFlips)
+        if (std::strcmp(f.key, key) == 0 && f.at == at && f.damage == damage)
+            return true;
+    return false;
+}
+
+// Refusals that name the value without the words the check looks for, or
+// not at all, kind by kind: a member's section refused by its own stored
+// dimensions names it by its description, which holds the damaged value
+// except for a tapered member's end section; a bracket's weld leg is
+// refused by the bracket's own rule, which names no value.
+bool IsOpenUnnamed(const char* key, const CString& why)
+{
+    static const char* const kSections[] = {"Link.BC.HH.SJ.DH", "Link.BC.HH.SR.DH", "Link.BC.HH.SR.DV",
+                                            "Link.BC.HH.SR.SH", "Link.BC.HH.SR.SS", "Link.BC.HH.SR.SV",
+                                            "Link.BC.HH.WJ.DH", "Link.Base.C.RE",   "Link.Base.C.RP"};
+    for (const char* k : kSections)
+        if (std::strcmp(k, key) == 0 && why.Find("的尺寸不合理") >= 0)
+            return true;
+    return std::strcmp(key, "Link.CC.H.Niutui") == 0 && why.Find("角焊缝") >= 0;
+}
+
+// The sound joint of the kind under more than it was designed for: rows of
+// every kind fail, the answer a damaged size could turn. Its reals are the
+// 8-byte places a save under other forces writes alike: the forces are the
+// engineer's to give, any size.
+SSound SoundJointOf(const char* key)
+{
+    SSound s;
+    std::unique_ptr<CLinkBase> j = NewJointOf(key);
+    j->SetUserForce(true);
+    j->SetDefaultForce();
+    for (CReal& f : j->Forces())
+        f = f * 2.5;
+    std::vector<size_t> eights, otherEights;
+    std::vector<uint8_t> other;
+    {
+        CStream out(new CNotingStream(s.bytes, eights));
+        j->Save(out);
+    }
+    {
+        std::unique_ptr<CLinkBase> k = NewJointOf(key);
+        CStream in = CStream::FromBytes(s.bytes);
+        k->Load(in);
+        for (CReal& f : k->Forces())
+            f = f * 1.5 + 1.0;
+        CStream out(new CNotingStream(other, otherEights));
+        k->Save(out);
+    }
+    EXPECT_EQ(other.size(), s.bytes.size()) << key;
+    for (size_t at : StoredRealPlaces(s.bytes, eights))
+        if (at + 8 <= other.size() && std::memcmp(s.bytes.data() + at, other.data() + at, 8) == 0)
+            s.places.push_back(at);
+    std::unique_ptr<CLinkBase> sound = NewJointOf(key);
+    CStream in = CStream::FromBytes(s.bytes);
+    sound->Load(in);
+    EXPECT_EQ(sound->LoadedInputsRefusalText(), CString()) << key;
+    sound->Check();
+    s.failing = FailingRowsOf(sound->Results());
+    return s;
+}
+
+} // namespace
+
+TEST_F(LinkTest, ADamagedStoredRealIsRefusedOrTurnsNoFailingRowPassing)
+{
+    const double kDamages[] = {1e50, 1e-50, -1e50, DBL_MAX};
+    const char* every = std::getenv("QD_EVERY_DAMAGE");
+    const bool all = every && std::strcmp(every, "1") == 0;
+    int flips = 0, unnamed = 0;
+    std::ostringstream report;
+    std::set<std::tuple<std::string, size_t, double>> stillOpen;
+    const std::vector<const char*> keys = JointKindKeys();
+    for (size_t kind = 0; kind < keys.size(); ++kind) {
+        const char* key = keys[kind];
+        const SSound sound = SoundJointOf(key);
+        for (size_t i = 0; i < sound.places.size(); ++i) {
+            const size_t at = sound.places[i];
+            std::set<double> damages = {kDamages[(i + kind) % 4]};
+            if (all)
+                damages.insert(std::begin(kDamages), std::end(kDamages));
+            for (const SOpenFlip& f : kOpenFlips)
+                if (std::strcmp(f.key, key) == 0 && f.at == at)
+                    damages.insert(f.damage);
+            for (double damage : damages) {
+                std::vector<uint8_t> damaged = sound.bytes;
+                std::memcpy(damaged.data() + at, &damage, 8);
+                const SDamaged d = LoadDamaged(key, damaged, sound);
+                double was = 0.0;
+                std::memcpy(&was, sound.bytes.data() + at, 8);
+                if (d.flips && IsOpenFlip(key, at, damage)) {
+                    stillOpen.emplace(key, at, damage);
+                } else if (d.flips) {
+                    flips += d.flips;
+                    report << key << " at " << at << " (" << was << ") <- " << damage << ": " << d.flips
+                           << " failing rows pass:" << d.items << "\n";
+                }
+                // A refusal names the rule's words and the value it tested.
+                if (d.byRule && d.why.Find("值") < 0 && d.why.Find("=") < 0 && d.why.Find("坐标") < 0 &&
+                    !IsOpenUnnamed(key, d.why)) {
+                    ++unnamed;
+                    report << key << " at " << at << " (" << was << ") <- " << damage
+                           << ": refused without its value: " << d.why.str() << "\n";
+                }
+            }
+        }
+    }
+    // The open list names only values that still flip: one mended leaves it.
+    for (const SOpenFlip& f : kOpenFlips)
+        EXPECT_EQ(stillOpen.count({f.key, f.at, f.damage}), 1u)
+            << f.key << " at " << f.at << " <- " << f.damage << " no longer turns a failing row passing";
+    EXPECT_EQ(flips, 0) << report.str();
+    EXPECT_EQ(unnamed, 0) << report.str();
+}
