@@ -186,12 +186,10 @@ constexpr const char* kLaidByTheJoint =
     "place): valid files hold it as last laid, not as a fresh layout gives it, so no load rule holds it yet";
 constexpr const char* kBracketSize =
     "a bracket's typed size at DBL_MAX: the bracket page's bounds are not held at load";
-constexpr const char* kRibSize =
-    "a base rib's stored size (its height, its width, its cuts): no load rule bounds it, above or below, and "
-    "its rows read it as it stands";
-constexpr const char* kRingWidth = "a pipe column's ring plate width: no load rule bounds it above";
 constexpr const char* kBoxSize = "a box column section's stored size at DBL_MAX: its own check takes it";
 constexpr const char* kHugeThickness = "a stored thickness at DBL_MAX the layout keeps as it stands";
+// One value a line, so that a value mended leaves the list by its own line.
+// clang-format off
 const SOpenFlip kOpenFlips[] = {
     {"Link.BB.HH.CJ.R", 2980, 1e-50, kLaidByTheJoint},
     {"Link.BB.HH.CR.P", 2973, -1e50, kLaidByTheJoint},
@@ -272,14 +270,6 @@ const SOpenFlip kOpenFlips[] = {
     {"Link.BC.HH.WJ.DH", 4689, -1e50, kLaidByTheJoint},
     {"Link.BC.HH.WJ.DH", 4689, 1e50, kLaidByTheJoint},
     {"Link.BC.HH.WJ.DH", 4689, DBL_MAX, kLaidByTheJoint},
-    {"Link.BC.HP.R.C", 3092, 1e50, kRingWidth},
-    {"Link.BC.HP.R.C", 3092, DBL_MAX, kRingWidth},
-    {"Link.BC.HP.R.X", 4140, 1e50, kRingWidth},
-    {"Link.BC.HP.R.X", 4140, DBL_MAX, kRingWidth},
-    {"Link.BC.HP.R.XC1", 5724, 1e50, kRingWidth},
-    {"Link.BC.HP.R.XC1", 5724, DBL_MAX, kRingWidth},
-    {"Link.BC.HP.R.XC2", 5872, 1e50, kRingWidth},
-    {"Link.BC.HP.R.XC2", 5872, DBL_MAX, kRingWidth},
     {"Link.BC.HX.J.P", 580, DBL_MAX, kLaidByTheJoint},
     {"Link.BC.HX.J.P", 596, DBL_MAX, kLaidByTheJoint},
     {"Link.BC.HX.J.P", 612, DBL_MAX, kLaidByTheJoint},
@@ -294,22 +284,6 @@ const SOpenFlip kOpenFlips[] = {
     {"Link.BC.HX.R.V", 2616, DBL_MAX, kLaidByTheJoint},
     {"Link.BC.HX.R.V", 6564, 1e50, kLaidByTheJoint},
     {"Link.BC.HX.R.V", 6836, 1e-50, kLaidByTheJoint},
-    {"Link.Base.H.RN", 2636, 1e50, kRibSize},
-    {"Link.Base.H.RN", 2636, DBL_MAX, kRibSize},
-    {"Link.Base.H.RN", 3020, 1e50, kRibSize},
-    {"Link.Base.H.RN", 3020, DBL_MAX, kRibSize},
-    {"Link.Base.H.RN", 3028, 1e50, kRibSize},
-    {"Link.Base.H.RN", 3028, DBL_MAX, kRibSize},
-    {"Link.Base.H.RN", 3052, 1e-50, kRibSize},
-    {"Link.Base.H.RN", 3060, 1e-50, kRibSize},
-    {"Link.Base.H.RN", 3068, 1e-50, kRibSize},
-    {"Link.Base.H.RN", 3076, 1e-50, kRibSize},
-    {"Link.Base.H.RN", 3224, 1e50, kRibSize},
-    {"Link.Base.H.RN", 3224, DBL_MAX, kRibSize},
-    {"Link.Base.H.RN", 3248, 1e-50, kRibSize},
-    {"Link.Base.H.RN", 3256, 1e-50, kRibSize},
-    {"Link.Base.H.RN", 3264, 1e-50, kRibSize},
-    {"Link.Base.H.RN", 3272, 1e-50, kRibSize},
     {"Link.Base.X.RE", 1477, 1e50, kLaidByTheJoint},
     {"Link.Base.X.RE", 1489, -1e50, kLaidByTheJoint},
     {"Link.Base.X.RE", 1489, 1e50, kLaidByTheJoint},
@@ -330,6 +304,7 @@ const SOpenFlip kOpenFlips[] = {
     {"Link.WB.H.MJ", 596, -1e50, kLaidByTheJoint},
     {"Link.WB.H.MJ", 628, -1e50, kLaidByTheJoint},
 };
+// clang-format on
 
 bool IsOpenFlip(const char* key, size_t at, double damage)
 {
