@@ -184,10 +184,6 @@ struct SOpenFlip {
 constexpr const char* kLaidByTheJoint =
     "a coordinate or size the joint lays from its members (a cut at another member's face, a plate's or bolt's "
     "place): valid files hold it as last laid, not as a fresh layout gives it, so no load rule holds it yet";
-constexpr const char* kBracketSize =
-    "a bracket's typed size at DBL_MAX: the bracket page's bounds are not held at load";
-constexpr const char* kBoxSize = "a box column section's stored size at DBL_MAX: its own check takes it";
-constexpr const char* kHugeThickness = "a stored thickness at DBL_MAX the layout keeps as it stands";
 // One value a line, so that a value mended leaves the list by its own line.
 // clang-format off
 const SOpenFlip kOpenFlips[] = {
@@ -258,7 +254,6 @@ const SOpenFlip kOpenFlips[] = {
     {"Link.BC.HH.SR.V", 4299, 1e-50, kLaidByTheJoint},
     {"Link.BC.HH.SR.V", 5123, -1e50, kLaidByTheJoint},
     {"Link.BC.HH.SR.V", 5123, 1e50, kLaidByTheJoint},
-    {"Link.BC.HH.SR.V", 5123, DBL_MAX, kHugeThickness},
     {"Link.BC.HH.WJ.DH", 459, -1e50, kLaidByTheJoint},
     {"Link.BC.HH.WJ.DH", 459, 1e50, kLaidByTheJoint},
     {"Link.BC.HH.WJ.DH", 459, DBL_MAX, kLaidByTheJoint},
@@ -287,20 +282,9 @@ const SOpenFlip kOpenFlips[] = {
     {"Link.Base.X.RE", 1477, 1e50, kLaidByTheJoint},
     {"Link.Base.X.RE", 1489, -1e50, kLaidByTheJoint},
     {"Link.Base.X.RE", 1489, 1e50, kLaidByTheJoint},
-    {"Link.Base.X.RE", 1489, DBL_MAX, kLaidByTheJoint},
     {"Link.Base.X.RP", 1477, 1e50, kLaidByTheJoint},
     {"Link.Base.X.RP", 1489, -1e50, kLaidByTheJoint},
     {"Link.Base.X.RP", 1489, 1e50, kLaidByTheJoint},
-    {"Link.Base.X.RP", 1489, DBL_MAX, kBoxSize},
-    {"Link.CC.H.Niutui", 3710, -1e50, kLaidByTheJoint},
-    {"Link.CC.H.Niutui", 3710, 1e50, kLaidByTheJoint},
-    {"Link.CC.H.Niutui", 3710, DBL_MAX, kBracketSize},
-    {"Link.CC.H.Niutui", 3746, -1e50, kLaidByTheJoint},
-    {"Link.CC.H.Niutui", 3746, 1e50, kLaidByTheJoint},
-    {"Link.CC.H.Niutui", 3746, DBL_MAX, kBracketSize},
-    {"Link.CC.H.Niutui", 3758, -1e50, kLaidByTheJoint},
-    {"Link.CC.H.Niutui", 3758, 1e50, kLaidByTheJoint},
-    {"Link.CC.H.Niutui", 3758, DBL_MAX, kBracketSize},
     {"Link.WB.H.MJ", 596, -1e50, kLaidByTheJoint},
     {"Link.WB.H.MJ", 628, -1e50, kLaidByTheJoint},
 };

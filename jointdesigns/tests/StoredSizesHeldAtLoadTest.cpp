@@ -7,23 +7,33 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "LinkBeamSecICompositXuan.h"
 #include "LinkTestSupport.h"
+#include "ReadBack.h"
 #include "Link_BC_HP_R_X.h"
+#include "Link_BC_HH_SR_V.h"
 #include "Link_Base_H_RN.h"
+#include "Link_Base_X_RP.h"
+#include "Link_CC_H_Niutui.h"
+#include "SecData.h"
 
 namespace {
+
+// The record read into a fresh joint of the kind; its load's refusal.
+CString LoadRefusalOf(const char* key, const std::vector<uint8_t>& bytes)
+{
+    std::unique_ptr<CLinkBase> back = NewJointOf(key);
+    CStream in = CStream::FromBytes(bytes);
+    back->Load(in);
+    return back->LoadedInputsRefusalText();
+}
 
 // The joint saved and read into a fresh one of its kind; its load's refusal.
 CString LoadRefusalOf(CLinkBase& j)
 {
-    CStream out = CStream::CreateMemory();
-    j.Save(out);
-    std::unique_ptr<CLinkBase> back = NewJointOf(j.GetType().str().c_str());
-    CStream in = CStream::FromBytes(out.GetBytes());
-    back->Load(in);
-    return back->LoadedInputsRefusalText();
+    return LoadRefusalOf(j.GetType().str().c_str(), qdtest::SaveToBytes(j));
 }
 
 CLinkBanRing& XuanRing(CLinkBase& j)
@@ -116,4 +126,54 @@ TEST_F(LinkTest, PipeRingStubWidthsAreHeldToTheRingPageAtTheLoad)
     EXPECT_EQ(LoadRefusalOf(*j), CString());
     XuanRing(*j).SetB(589.0, 0);
     EXPECT_NE(LoadRefusalOf(*j).Find("悬伸宽度太大了"), -1);
+}
+
+// The largest double a project stores stands for a result with no finite
+// figure: no page types it as a size. A section's dimension (the box
+// column's, the bracket's) and a plate's own thickness read as it are
+// refused, where before the box column's shear rows and the bracket's and
+// the column stiffeners' stress rows read them and passed. A section with
+// such a dimension draws properties no record stores, so the damage is put
+// in the sound record, at the section's own entry.
+TEST_F(LinkTest, SizesAtTheLargestDoubleAreRefusedAtTheLoad)
+{
+    struct SEntry {
+        const char* key;
+        const char* what;
+        std::function<void(CLinkBase&)> sound; // the joint before it is saved
+        int32_t id;
+        double was;
+        const char* words; // the section's rule
+        const char* named;
+    };
+    const SEntry entries[] = {
+        {"Link.Base.X.RP", "box column B", [](CLinkBase&) {}, SEC_B, 200.0, "尺寸的绝对值应不大于1e+50",
+         "B=1.79769e+308mm"},
+        // The bracket's own section, 176 wide where the columns are 198: its
+        // own check refuses a flange wider than the section.
+        {"Link.CC.H.Niutui", "bracket B1",
+         [](CLinkBase& j) {
+             CBracketHandle& bracket = static_cast<CLink_CC_H_Niutui&>(j).Bracket();
+             BRACKET_PARAM p;
+             bracket.GetParameter(p);
+             CPtr<CSecBase> section(static_cast<CSecBase*>(p.GetSec()->Clone()));
+             section->Set(SEC_B1, 176.0);
+             p.SetSec(section);
+             bracket.SetParameter(p);
+         },
+         SEC_B1, 176.0, "截面上翼缘宽度太大了", "B1=1.79769e+308mm"},
+    };
+    for (const SEntry& e : entries) {
+        std::unique_ptr<CLinkBase> j = NewJointOf(e.key);
+        e.sound(*j);
+        std::vector<uint8_t> bytes = qdtest::SaveToBytes(*j);
+        EXPECT_EQ(LoadRefusalOf(e.key, bytes), CString()) << e.key << ": the sound record";
+        ASSERT_TRUE(qdtest::ReplaceSectionEntry(bytes, e.id, e.was, DBL_MAX)) << e.key << " " << e.what;
+        const std::string why = LoadRefusalOf(e.key, bytes).str();
+        EXPECT_NE(why.find(std::string("的尺寸不合理：") + e.words), std::string::npos) << e.what << ": " << why;
+        EXPECT_NE(why.find(e.named), std::string::npos) << e.what << ": " << why;
+    }
+    ExpectRefused({"Link.BC.HH.SR.V", "column stiffener t DBL_MAX",
+                   [](CLinkBase& j) { static_cast<CLink_BC_HH_SR_V&>(j).Stiffeners().SetT(DBL_MAX); },
+                   "板件厚度不得大于1e+50mm", Tested("1.79769e+308")});
 }
