@@ -7,6 +7,8 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "BoltGroupRect.h"
 #include "Dim.h"
@@ -18,6 +20,7 @@
 #include "Graph.h"
 #include "LEleDraw.h"
 #include "LinkBan.h"
+#include "LinkBanRing.h"
 #include "LinkPlateSection.h"
 #include "Mat.h"
 #include "Output.h"
@@ -127,8 +130,34 @@ double CLinkBeamSecI::LapInsetLimit(const CSecBase* main)
     return 0.5 * main->Get(9).toD() - 0.5 * main->Get(2).toD() - 30.0;
 }
 
+CRuleTable CLinkBeamSecI::InputRules() const
+{
+    const CRuleTable beam = BeamRules(BeamInputs());
+    const CLinkBanRing* ring = PipeRing();
+    if (!ring || !ring->IsExist())
+        return beam;
+    // The stub widths' bound follows the beam's flange and the column's
+    // diameter, which the ring does not know.
+    const auto sectionValue = [](const CLinkSec* member, int id) {
+        return member && member->GetSec() ? member->Get(id).toD() : 0.0;
+    };
+    std::vector<SInputRule> rules = beam.Rules();
+    using R = CLinkBanRing;
+    const std::vector<SInputRule> stubs =
+        ring->StubWidthRules(sectionValue(m_pColumn, SEC_D), sectionValue(&m_Beam, SEC_B1))
+            .ForFields({{R::IN_B, kRingField + R::IN_B},
+                        {R::IN_UPPER_B, kRingField + R::IN_UPPER_B},
+                        {R::IN_LOWER_B, kRingField + R::IN_LOWER_B}});
+    rules.insert(rules.end(), stubs.begin(), stubs.end());
+    return CRuleTable(std::move(rules));
+}
+
 bool CLinkBeamSecI::InputValue(int32_t field, double& value) const
 {
+    if (field > kRingField) {
+        const CLinkBanRing* ring = PipeRing();
+        return ring && ring->InputValue(field - kRingField, value);
+    }
     // As the page holds it.
     const auto shown = [&value](const CReal& v) {
         value = static_cast<float>(v.toD());

@@ -17,6 +17,7 @@
 class CBoltGroupRect;
 class CDim;
 class CLinkBanRect;
+class CLinkBanRing;
 class CWeldEndMem;
 class CWeldFillet;
 
@@ -113,8 +114,14 @@ public:
     // What the type's basic page holds: the beam's length alone unless the
     // type says more.
     virtual SBeamInputs BeamInputs() const { return {}; }
-    CRuleTable InputRules() const override { return BeamRules(BeamInputs()); }
+    // The basic page's rules, then, with a pipe column's ring, its stubs'
+    // widths held to what the ring page takes for this beam and column
+    // (CLinkBanRing::StubWidthRules), as fields kRingField + the ring's.
+    CRuleTable InputRules() const override;
     bool InputValue(int32_t field, double& value) const override;
+    static constexpr int32_t kRingField = 1000;
+    // The ring of a pipe column the type holds; null for none.
+    virtual const CLinkBanRing* PipeRing() const { return nullptr; }
     // The other beam of the page's left-beam rows: the further member
     // unless the type has a second beam of its own.
     virtual const CLinkSec* LeftBeamMember() const { return m_pColumn; }

@@ -25,6 +25,7 @@
 #include "PolyLine.h"
 #include "Region.h"
 #include "SecCom.h"
+#include "StoredReal.h"
 #include "Stream.h"
 
 namespace {
@@ -613,11 +614,13 @@ CString CSecBase::StoredRefusal(std::initializer_list<int32_t> alsoPositive) con
 {
     // Named only when refused: a project's every section is asked at its load.
     const auto name = [this] { return "截面" + GetDesc(); };
-    CString msg;
-    if (!CheckData(msg)) {
+    const auto dimensionsRefused = [this, &name](const CString& msg) {
         const CString dims = m_Data.DimensionsText();
         return name() + "的尺寸不合理：" + msg + (dims.IsEmpty() ? CString() : "（其尺寸为" + dims + "）") + "！";
-    }
+    };
+    CString msg;
+    if (!CheckData(msg))
+        return dimensionsRefused(msg);
     // A library section takes the properties its record holds.
     CString property = m_Data.ImpossibleProperty();
     if (property.IsEmpty() && m_pLib)
@@ -652,6 +655,13 @@ CString CSecBase::StoredRefusal(std::initializer_list<int32_t> alsoPositive) con
         property = GyrationDisagreement(m_pLib->m_Values);
     if (!property.IsEmpty())
         return name() + "的截面特性不合理：" + property + "！";
+    // The largest double a project stores stands for a result with no
+    // finite figure, never a size the section page takes, every figure of
+    // which a project stores (StoredReal.h); a check above that names the
+    // value more closely goes first.
+    for (const auto& e : m_Data)
+        if (e.first >= 0 && e.first < 25 && !(std::fabs(e.second.toD()) <= kStoredRealMax))
+            return dimensionsRefused(CString::Formatted("尺寸的绝对值应不大于%g", kStoredRealMax));
     return CString();
 }
 

@@ -175,6 +175,7 @@ public:
     const CReal& GetGap() const { return m_a; }
     void SetGap(const CReal& a) { m_a = a; }
     CLinkBanRing* GetExtra() const { return m_pExtra; }
+    const CLinkBanRing* PipeRing() const override { return m_pExtra; }
 
     static const char* const kDesignFailure;
 

@@ -89,6 +89,7 @@ public:
     virtual void CheckFlangePlates(const SCompositShare& /*s*/) {}
     // The stiffening ring of a pipe column; none in the other types.
     CLinkBanRing* Ring() const { return m_pRing; }
+    const CLinkBanRing* PipeRing() const override { return m_pRing; }
 
     const CReal& GetArmLength() const { return m_ArmLength; }
     void SetArmLength(const CReal& l) { m_ArmLength = l; }

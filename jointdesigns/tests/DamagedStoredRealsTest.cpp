@@ -192,17 +192,10 @@ constexpr const char* kWeldEndSize =
 constexpr const char* kAxisWithoutLength =
     "the column below's axis end at 1e-50 leaves an axis with no length: a pipe member seen end-on holds such "
     "an axis in a valid joint, so no length rule holds it";
-constexpr const char* kRibSize =
-    "a base rib's stored cut or size at 1e-50: a rib without a cut is a form the page allows, so no lower bound "
-    "holds it, and its rows read it as it stands";
 const SOpenFlip kOpenFlips[] = {
     {"Link.BB.HH.CJ.R", 2980, 1e-50, kLapGap},      {"Link.BB.HH.CR.W", 3878, 1e-50, kLapGap},
     {"Link.BC.HH.SR.C", 2049, 1e-50, kWeldEndSize}, {"Link.BC.HH.SR.V", 4299, 1e-50, kAxisWithoutLength},
     {"Link.BC.HX.R.C", 2049, 1e-50, kWeldEndSize},  {"Link.BC.HX.R.V", 6836, 1e-50, kAxisWithoutLength},
-    {"Link.Base.H.RN", 3052, 1e-50, kRibSize},      {"Link.Base.H.RN", 3060, 1e-50, kRibSize},
-    {"Link.Base.H.RN", 3068, 1e-50, kRibSize},      {"Link.Base.H.RN", 3076, 1e-50, kRibSize},
-    {"Link.Base.H.RN", 3248, 1e-50, kRibSize},      {"Link.Base.H.RN", 3256, 1e-50, kRibSize},
-    {"Link.Base.H.RN", 3264, 1e-50, kRibSize},      {"Link.Base.H.RN", 3272, 1e-50, kRibSize},
 };
 
 bool IsOpenFlip(const char* key, size_t at, double damage)

@@ -7,6 +7,7 @@
 #include "LEleDraw.h"
 #include "Mats.h"
 #include "PolyLine.h"
+#include "StoredReal.h"
 
 // ---------------------------------------------------------------- CLinkBan
 
@@ -320,6 +321,19 @@ void CLinkBanSec::Load(CStream& ar)
     CMats* mats = GetLibData<CMats>(QD_TOOL_MATS);
     // A steel the table no longer holds leaves the default to be taken.
     m_Steel = mats ? mats->GetMatSteel(id) : CPtr<CMatSteel>();
+}
+
+CRuleTable CLinkBanSec::InputRules() const
+{
+    return CRuleTable({{IN_T, ERefuse::Above, kStoredRealMax, "板件厚度不得大于1e+50mm！", 0.0}});
+}
+
+bool CLinkBanSec::InputValue(int32_t field, double& value) const
+{
+    if (field != IN_T)
+        return false;
+    value = m_T.toD();
+    return true;
 }
 
 bool CLinkBanSec::operator==(const CLinkBanSec& other) const

@@ -150,6 +150,13 @@ public:
         return true;
     }
 
+    // Its own thickness (mm), held to what a page takes: a figure a project
+    // stores, never the largest double, which stands for a result with no
+    // finite figure.
+    enum EInput : int32_t { IN_T = 1 };
+    CRuleTable InputRules() const override;
+    bool InputValue(int32_t field, double& value) const override;
+
 private:
     void TakeSteel(const CPtr<CMatSteel>& steel);
 

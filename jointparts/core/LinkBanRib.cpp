@@ -3,6 +3,8 @@
 #include "LinkBanRib.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include "Dim.h"
 #include "GEnv.h"
@@ -174,24 +176,31 @@ void CLinkBanRib1::SetData(const CReal& ly, const CReal& lx, const CReal& cutY, 
 CRuleTable CLinkBanRib1::SizeRules(bool apart, double width, double height)
 {
     const double B = width, H = height;
+    // The dialog edits whole millimetres in an int: no larger size is one
+    // it holds. A size above zero by less than CReal's tolerance is zero
+    // to every check, and the dialog shows it as 0.
+    constexpr double kMost = 2147483647.0;
+    constexpr double kReal = SInputRule::kRealTolerance;
+    std::vector<SInputRule> rules = {{IN_HEIGHT, ERefuse::AtMost, 0.0, "高度H必须大于零！", kReal},
+                                     {IN_HEIGHT, ERefuse::Above, kMost, "高度H不得大于2147483647mm！", 0.0},
+                                     {IN_WIDTH, ERefuse::AtMost, 0.0, "宽度B必须大于零！", kReal},
+                                     {IN_WIDTH, ERefuse::Above, kMost, "宽度B不得大于2147483647mm！", 0.0}};
     if (apart)
-        return CRuleTable({{IN_HEIGHT, ERefuse::AtMost, 0.0, "高度H必须大于零！", 0.0},
-                           {IN_WIDTH, ERefuse::AtMost, 0.0, "宽度B必须大于零！", 0.0},
-                           {IN_CUT_Y, ERefuse::AtMost, 0.0, "上竖向切角必须大于零！", 0.0},
-                           {IN_CUT_X, ERefuse::AtMost, 0.0, "上水平切角必须大于零！", 0.0},
-                           {IN_CUT_X, ERefuse::AtLeast, B, "上水平切角必须小于宽度B！", 0.0},
-                           {IN_CUT_Y, ERefuse::AtLeast, H, "上竖向切角必须小于高度H！", 0.0},
-                           {IN_CUT_Y1, ERefuse::AtMost, 0.0, "下竖向切角必须大于零！", 0.0},
-                           {IN_CUT_X1, ERefuse::AtMost, 0.0, "下水平切角必须大于零！", 0.0},
-                           {IN_CUT_X1, ERefuse::AtLeast, B, "下水平切角必须小于宽度B！", 0.0},
-                           {IN_CUT_Y1, ERefuse::AtLeast, H, "下竖向切角必须小于高度H！", 0.0}});
-    // Both cuts together must leave some of the width.
-    return CRuleTable({{IN_HEIGHT, ERefuse::AtMost, 0.0, "高度H必须大于零！", 0.0},
-                       {IN_WIDTH, ERefuse::AtMost, 0.0, "宽度B必须大于零！", 0.0},
-                       {IN_CUT_Y, ERefuse::AtMost, 0.0, "下竖向切角必须大于零！", 0.0},
-                       {IN_CUT_X, ERefuse::AtMost, 0.0, "下水平切角必须大于零！", 0.0},
-                       {IN_CUT_X, ERefuse::AtLeast, B / 2.0, "水平切角必须小于整体宽度的一半！", 0.0},
-                       {IN_CUT_Y, ERefuse::AtLeast, H, "竖向切角必须小于整体高度！", 0.0}});
+        rules.insert(rules.end(), {{IN_CUT_Y, ERefuse::AtMost, 0.0, "上竖向切角必须大于零！", kReal},
+                                   {IN_CUT_X, ERefuse::AtMost, 0.0, "上水平切角必须大于零！", kReal},
+                                   {IN_CUT_X, ERefuse::AtLeast, B, "上水平切角必须小于宽度B！", 0.0},
+                                   {IN_CUT_Y, ERefuse::AtLeast, H, "上竖向切角必须小于高度H！", 0.0},
+                                   {IN_CUT_Y1, ERefuse::AtMost, 0.0, "下竖向切角必须大于零！", kReal},
+                                   {IN_CUT_X1, ERefuse::AtMost, 0.0, "下水平切角必须大于零！", kReal},
+                                   {IN_CUT_X1, ERefuse::AtLeast, B, "下水平切角必须小于宽度B！", 0.0},
+                                   {IN_CUT_Y1, ERefuse::AtLeast, H, "下竖向切角必须小于高度H！", 0.0}});
+    else
+        // Both cuts together must leave some of the width.
+        rules.insert(rules.end(), {{IN_CUT_Y, ERefuse::AtMost, 0.0, "下竖向切角必须大于零！", kReal},
+                                   {IN_CUT_X, ERefuse::AtMost, 0.0, "下水平切角必须大于零！", kReal},
+                                   {IN_CUT_X, ERefuse::AtLeast, B / 2.0, "水平切角必须小于整体宽度的一半！", 0.0},
+                                   {IN_CUT_Y, ERefuse::AtLeast, H, "竖向切角必须小于整体高度！", 0.0}});
+    return CRuleTable(std::move(rules));
 }
 
 CRuleTable CLinkBanRib1::InputRules() const

@@ -90,7 +90,8 @@ public:
     int GetDir() const { return m_nDir; }
     void SetDir(int d) { m_nDir = d; }
 
-    // The inputs of the rib's dialog (mm): its height Ly, width Lx and the
+    // The inputs of the rib's dialog (mm): its height Ly and width Lx, above
+    // 0 and no more than the dialog's whole-millimetre edit holds, and the
     // cuts. Cut type 0 cuts its two corners apart (each cut above 0 and
     // less than the width or height it cuts into); any other cuts both top
     // corners alike (CutX, CutY), which together must leave some width.

@@ -223,6 +223,16 @@ float CLinkBanRing::StubWidthLimit(double C, double D, double B1)
     return static_cast<float>(std::max(1.4 * C + 0.7 * D, B1 + 100.0));
 }
 
+CRuleTable CLinkBanRing::StubWidthRules(double D, double B1) const
+{
+    const double widest =
+        std::max(static_cast<double>(StubWidthLimit(static_cast<float>(m_C.toD()), D, B1)), 2.0 * GetR2().toD());
+    constexpr double kReal = SInputRule::kRealTolerance;
+    return CRuleTable({{IN_B, ERefuse::Above, widest, "悬伸宽度太大了！", kReal},
+                       {IN_UPPER_B, ERefuse::Above, widest, "上侧悬伸宽度太大了！", kReal},
+                       {IN_LOWER_B, ERefuse::Above, widest, "下侧悬伸宽度太大了！", kReal}});
+}
+
 CReal CLinkBanRing::GetR2() const
 {
     return GetD() / 2.0 + m_C;

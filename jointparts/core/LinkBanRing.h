@@ -103,6 +103,12 @@ public:
     // beam's flange width B1, worked in double precision and kept in
     // single precision as the ring's page keeps its values.
     static float StubWidthLimit(double C, double D, double B1);
+    // The rows that hold each stub's width (IN_B, IN_UPPER_B, IN_LOWER_B)
+    // to the widest a stored ring may have for the column diameter D and
+    // the beam's flange width B1, which the joint knows: the page's limit,
+    // or the ring's outer diameter 2·R2 where the design widens a stub up
+    // to it. Compared with CReal's tolerance, as the design's steps are.
+    CRuleTable StubWidthRules(double D, double B1) const;
 
     // Whether a plate stands on the side for the type.
     static bool BeamExist(int side, int type);

@@ -44,6 +44,13 @@ CString CBracketHandle::InputRefusal() const
     const CString own = CLEle::InputRefusal();
     if (!own.IsEmpty())
         return own;
+    // Its section is typed on the section page, as a member's is, and held
+    // to what that page takes as a member's is.
+    BRACKET_PARAM p;
+    GetParameter(p);
+    if (const CPtr<CSecBase> section = p.GetSec())
+        if (CString why = section->StoredRefusal(); !why.IsEmpty())
+            return why;
     const CWeldFillet* weld = GetWeld();
     return weld ? weld->InputRefusal() : CString();
 }

@@ -52,7 +52,8 @@ public:
     // Not to be kept: a change of the section's kind replaces the bracket.
     CWeldFillet* GetWeld();
 
-    // The bracket's weld's refusal (its leg is typed on a weld page).
+    // Its section's stored refusal (CSecBase::StoredRefusal), then its
+    // weld's (its leg is typed on a weld page).
     CString InputRefusal() const override;
     void ListLaid(CLaidValues& out) const override;
 
