@@ -106,6 +106,13 @@ void BRACKET_PARAM::Save(CStream& ar)
 void BRACKET_PARAM::Load(CStream& ar)
 {
     ar >> m_nDirection >> m_LevelUp;
+    // The side picks which corners of the flanges the layout reads: any other
+    // value would read past them.
+    if (m_nDirection != 1 && m_nDirection != -1) {
+        CString why;
+        why.Format("牛腿方向的存储值为%d，只能为1（向右）或-1（向左）", static_cast<int>(m_nDirection));
+        CStream::ThrowReadError(why);
+    }
     CString key;
     ar >> key;
     if (key.IsEmpty()) {

@@ -2,13 +2,18 @@
 // the section, records by key, identifiers, the geometry against the column,
 // the weld outline, the checks and the column stiffeners.
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "../ends/EndTestSupport.h"
 #include "BracketHandle.h"
 #include "LEleTable.h"
 #include "LinkSecI.h"
+#include "ReadBack.h"
+#include "StoredReal.h"
 #include "WeldFillet.h"
 
 namespace {
@@ -146,6 +151,33 @@ TEST_F(BracketTest, RecordsByKeyReadBackAsTheKindTheSectionNames)
 
     std::unique_ptr<CObj> copy(h->Clone());
     EXPECT_TRUE(copy->Comp(*h));
+}
+
+// The side a bracket projects to picks the corners of its flanges the
+// layout reads; a record holding any side but 1 or -1 is refused naming it,
+// where it once read past the flanges' corners when the joint was laid out.
+TEST_F(BracketTest, RecordWithASideOtherThanLeftOrRightIsRefusedNamingIt)
+{
+    for (int dir : {1, -1}) {
+        const BRACKET_PARAM p = IParam(400, 200, 12, 8, dir);
+        BRACKET_PARAM copy = p;
+        std::vector<uint8_t> bytes = qdtest::SaveToBytes(copy);
+        BRACKET_PARAM back;
+        CStream in = CStream::FromBytes(bytes);
+        back.Load(in);
+        EXPECT_EQ(back.GetDirection(), dir);
+    }
+    for (int32_t stored : {0, 3, -3, 2147483647}) {
+        BRACKET_PARAM p = IParam(400, 200, 12, 8);
+        std::vector<uint8_t> bytes = qdtest::SaveToBytes(p);
+        std::memcpy(bytes.data(), &stored, 4); // the side leads the record
+        TakeRefusedReal();
+        BRACKET_PARAM back;
+        CStream in = CStream::FromBytes(bytes);
+        EXPECT_THROW(back.Load(in), const char*) << stored;
+        EXPECT_EQ(TakeRefusedReal().str(),
+                  "牛腿方向的存储值为" + std::to_string(stored) + "，只能为1（向右）或-1（向左）");
+    }
 }
 
 TEST_F(BracketTest, RelationsNumberThePartsAndCopiesComeWithoutThem)
