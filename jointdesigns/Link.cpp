@@ -16,7 +16,6 @@
 #include "Bolt.h"
 #include "LinkSec.h"
 #include "SecBase.h"
-#include "SecTaper.h"
 #include "InputRefusal.h"
 #include "Output.h"
 #include "QuarvOutput.h"
@@ -302,11 +301,6 @@ CString CLinkBase::InputRefusal() const
             continue;
         if (CString why = member->GetSec()->StoredRefusal(); !why.IsEmpty())
             return why;
-        // A tapered member's checks read both end sections as they stand.
-        if (const auto* taper = dynamic_cast<const CSecTaper*>(member->GetSec().get()))
-            for (const CPtr<CSecBase>& end : {taper->GetSec1(), taper->GetSec2()})
-                if (CString why = end ? end->StoredRefusal() : CString(); !why.IsEmpty())
-                    return why;
     }
     return CString();
 }

@@ -25,6 +25,7 @@
 #include "PolyLine.h"
 #include "Region.h"
 #include "SecCom.h"
+#include "SecTaper.h"
 #include "StoredReal.h"
 #include "Stream.h"
 
@@ -648,6 +649,11 @@ CString CSecBase::StoredRefusal(std::initializer_list<int32_t> alsoPositive) con
         if (CString why = CombinationDisagreement(*combined); !why.IsEmpty())
             return name() + "的组合数据不合理：" + why + "！";
     }
+    // A tapered section's checks read both end sections as they stand.
+    if (const auto* taper = dynamic_cast<const CSecTaper*>(this))
+        for (const CPtr<CSecBase>& end : {taper->GetSec1(), taper->GetSec2()})
+            if (CString why = end ? end->StoredRefusal() : CString(); !why.IsEmpty())
+                return why;
     // Last, as the comparisons with a drawing above name the value more
     // closely: what holds a section that stores its properties alone.
     property = GyrationDisagreement(m_Data);
@@ -660,7 +666,7 @@ CString CSecBase::StoredRefusal(std::initializer_list<int32_t> alsoPositive) con
     // which a project stores (StoredReal.h); a check above that names the
     // value more closely goes first.
     for (const auto& e : m_Data)
-        if (e.first >= 0 && e.first < 25 && !(std::fabs(e.second.toD()) <= kStoredRealMax))
+        if (e.first >= SEC_H && e.first <= SEC_DYO && !(std::fabs(e.second.toD()) <= kStoredRealMax))
             return dimensionsRefused(CString::Formatted("尺寸的绝对值应不大于%g", kStoredRealMax));
     return CString();
 }

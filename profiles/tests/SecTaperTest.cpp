@@ -118,3 +118,22 @@ TEST(SecTaper, StreamRecord)
     EXPECT_EQ(broken.GetSec1().get(), head);
     EXPECT_TRUE(broken.GetSec2());
 }
+
+// A tapered member's checks read both end sections as they stand, so the
+// stored rules of an end refuse the tapered section as they refuse the end
+// alone: a library end's stored area ten times what its sizes give, which
+// the taper's own sizes rule does not read.
+TEST(SecTaper, AnEndsStoredRefusalRefusesTheTaper)
+{
+    CSecTaper t;
+    EXPECT_EQ(t.StoredRefusal(), CString());
+    CPtr<CSecBase>& end = t.GetSec1();
+    ASSERT_TRUE(end->GetLibRecord());
+    CSecData values = end->GetLibRecord()->m_Values;
+    ASSERT_TRUE(values.Has(SEC_A));
+    values[SEC_A] = values.Value(SEC_A) * 10.0;
+    end->SetLibData(values);
+    const CString alone = end->StoredRefusal();
+    ASSERT_FALSE(alone.IsEmpty());
+    EXPECT_EQ(t.StoredRefusal(), alone);
+}
