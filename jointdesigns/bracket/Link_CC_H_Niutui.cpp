@@ -275,14 +275,16 @@ std::vector<SRibWeldGroup> RibWeldGroups(SRibWelds& w)
             {w.atTop, CLink_CC_H_Niutui::kRibEndWeld, w.share, 0.0}};
 }
 
-bool RibWeldsHold(SRibWelds& w)
+// The heading of the first group of a rib's welds that fails, quietly;
+// null when both hold.
+const char* FailingRibWelds(SRibWelds& w)
 {
     for (const SRibWeldGroup& g : RibWeldGroups(w)) {
         CResultInfos rows;
         if (!LinkFilletRows(g.weld, g.N, g.V, 0.0, 0.0, nullptr, rows))
-            return false;
+            return g.heading;
     }
-    return true;
+    return nullptr;
 }
 
 // Each rib passes F/2 along its welds on the web, both faces along h0, and
@@ -304,7 +306,7 @@ void LayRibWelds(SRibWelds& w, const BRACKET_PARAM& p, const SBracketRibs& r)
     LinkLayFillet(w.atTop, w.flange, w.rib, LinkBothFaces(w.width), w.share, 0.0, 0.0, 0.0);
     w.onWeb.LeastLegThat([&] {
         w.atTop.SetH(w.onWeb.GetH());
-        return RibWeldsHold(w);
+        return FailingRibWelds(w) == nullptr;
     });
     w.atTop.SetH(w.onWeb.GetH());
 }
@@ -412,12 +414,8 @@ CString CLink_CC_H_Niutui::RibFailure() const
             return row.m_strItem;
     SRibWelds w;
     LayRibWelds(w, p, r);
-    for (const SRibWeldGroup& g : RibWeldGroups(w)) {
-        CResultInfos rows;
-        if (!LinkFilletRows(g.weld, g.N, g.V, 0.0, 0.0, nullptr, rows))
-            return CString(g.heading);
-    }
-    return CString();
+    const char* failing = FailingRibWelds(w);
+    return failing ? CString(failing) : CString();
 }
 
 bool CLink_CC_H_Niutui::DesignRibs()
