@@ -7,9 +7,13 @@
 #include "Mat.h"
 #include "ValueRange.h"
 
+#include <iterator>
+
 namespace {
 
 const int kGenDiameters[8] = {12, 14, 16, 20, 22, 24, 27, 30};
+// The largest identifier GenDBolts gives: two bolts a diameter for type C.
+const int64_t kGenLastId = 2 * static_cast<int64_t>(std::size(kGenDiameters));
 const double kCustomFriction[6] = {0.5, 0.55, 0.55, 0.6, 0.25, 0.3};
 
 // Friction coefficients μ for the surfaces 1 to 4 (GB 50017-2003 table
@@ -113,6 +117,7 @@ void CDBolts::Load(CStream& s)
         s >> f;
     s >> pos >> defaultId;
     Range().Check();
+    m_bolts.CheckLoadedIds(counter, kGenLastId, "螺栓库“" + m_name + "”的螺栓");
     m_bolts.SetCounter(counter);
     m_bolts.SetDefaultId(defaultId);
     m_bolts.SetCurPos(pos);

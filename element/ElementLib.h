@@ -143,6 +143,29 @@ public:
             RaiseCounter(p->GetID());
     }
 
+    // A loaded record's identifiers against its stored counter. Each entry
+    // got its identifier from the counter, or is one of the family's
+    // standard entries under the fixed identifiers 1 to generated, which
+    // records written before the counter was kept above them hold above it.
+    // An identifier below 1 or above both was written by no one: a damaged
+    // identifier, refused with its place (of: what the entries are), for
+    // raising the counter to it would write back another record and
+    // whatever refers to the stored identifier would take another entry
+    // without a word.
+    void CheckLoadedIds(int64_t counter, int64_t generated, const CString& of) const
+    {
+        const int64_t most = counter > generated ? counter : generated;
+        int i = 0;
+        for (const Ptr& p : m_list) {
+            ++i;
+            const int64_t id = p->GetID();
+            if (id >= 1 && id <= most)
+                continue;
+            CStream::ThrowReadError(of + CString::Formatted("第%d项的标识号为%lld，应在1到%lld之间", i,
+                                                            static_cast<long long>(id), static_cast<long long>(most)));
+        }
+    }
+
     iterator begin() { return m_list.begin(); }
     iterator end() { return m_list.end(); }
     const_iterator begin() const { return m_list.begin(); }
@@ -528,6 +551,9 @@ public:
             s >> pos >> defaultId;
         else
             s >> defaultId >> pos;
+        // Libraries get their identifiers from the counter alone: the
+        // default set's counter is its count.
+        m_libs.CheckLoadedIds(counter, 0, "各库中");
         m_libs.SetCounter(counter);
         m_libs.SetDefaultId(defaultId);
         m_libs.SetCurPos(pos);
