@@ -411,6 +411,23 @@ void CLinkBeamSecIComposit::LayFlangeButts()
     SettleWeldEnd();
 }
 
+CRuleTable CLinkBeamSecIComposit::InputRules() const
+{
+    std::vector<SInputRule> rules = CLinkBeamSecI::InputRules().Rules();
+    rules.push_back({IN_END_GAP, ERefuse::AtMost, 0.0, "梁端间隙必须大于零！", SInputRule::kRealTolerance});
+    return CRuleTable(std::move(rules));
+}
+
+bool CLinkBeamSecIComposit::InputValue(int32_t field, double& value) const
+{
+    if (field != IN_END_GAP)
+        return CLinkBeamSecI::InputValue(field, value);
+    if (!m_pWeldEnd)
+        return false;
+    value = m_pWeldEnd->m_E0.toD();
+    return true;
+}
+
 CReal CLinkBeamSecIComposit::BoltCentreZ() const
 {
     return Beam().Line4().GetStPt().y - GetBoltDist() -

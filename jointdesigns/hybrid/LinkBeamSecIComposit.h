@@ -102,6 +102,15 @@ public:
     const CLinkBanRect& WebPlateRect() const { return m_WebPlateRect; }
     CWeldEndMem* WeldEnd() const { return m_pWeldEnd; }
 
+    // The weld-end detail's end gap (the web's set-back from the face, the
+    // gap to the stub or to the other beam): no page sets it, and the web
+    // bolts' lever and the plate's place take it, so one at or within the
+    // tolerance of zero would shorten the lever of a joint the detail never
+    // makes. After the beam's rules.
+    enum ECompositInput : int32_t { IN_END_GAP = 101 };
+    CRuleTable InputRules() const override;
+    bool InputValue(int32_t field, double& value) const override;
+
     // The web bolt group's note "%dM%d孔Φ%g" (the bolts of all its
     // patterns, bolt and hole diameters) at its lower-left bolt in the view,
     // half a hole to the left; raised, it stands at the middle bolt row. A

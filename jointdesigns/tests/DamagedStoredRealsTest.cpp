@@ -183,19 +183,18 @@ struct SOpenFlip {
     const char* why;
 };
 // Each why says what the value is and why no load rule holds it.
-constexpr const char* kLapGap =
-    "the lapped beam's stored gap to the beam it bears on (10) at 1e-50: the gap's page rule (more than 0) is "
-    "not in this kind's table of load rules";
-constexpr const char* kWeldEndSize =
-    "a weld end detail's stored size at 1e-50 (the member's flange or web it details): the detail lays it from "
-    "the member at each layout and a record holds it as last laid, so no rule ties it to the member yet";
+constexpr const char* kLapSetBack =
+    "the lap's stiffener set-back c2 from the main beam's flange tip (10) at 1e-50 reads as the 0 its page "
+    "takes (no less than 0): the joint is checked as one with c2 = 0, whose shorter lever to the bolts passes "
+    "the row as it should, so no rule of the page may refuse it";
 constexpr const char* kAxisWithoutLength =
     "the column below's axis end at 1e-50 leaves an axis with no length: a pipe member seen end-on holds such "
     "an axis in a valid joint, so no length rule holds it";
 const SOpenFlip kOpenFlips[] = {
-    {"Link.BB.HH.CJ.R", 2980, 1e-50, kLapGap},      {"Link.BB.HH.CR.W", 3878, 1e-50, kLapGap},
-    {"Link.BC.HH.SR.C", 2049, 1e-50, kWeldEndSize}, {"Link.BC.HH.SR.V", 4299, 1e-50, kAxisWithoutLength},
-    {"Link.BC.HX.R.C", 2049, 1e-50, kWeldEndSize},  {"Link.BC.HX.R.V", 6836, 1e-50, kAxisWithoutLength},
+    {"Link.BB.HH.CJ.R", 2980, 1e-50, kLapSetBack},
+    {"Link.BB.HH.CR.W", 3878, 1e-50, kLapSetBack},
+    {"Link.BC.HH.SR.V", 4299, 1e-50, kAxisWithoutLength},
+    {"Link.BC.HX.R.V", 6836, 1e-50, kAxisWithoutLength},
 };
 
 bool IsOpenFlip(const char* key, size_t at, double damage)

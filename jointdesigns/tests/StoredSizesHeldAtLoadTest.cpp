@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "LinkBeamSecIComposit.h"
 #include "LinkBeamSecICompositXuan.h"
 #include "LinkTestSupport.h"
 #include "ReadBack.h"
@@ -94,6 +95,26 @@ TEST_F(LinkTest, BaseRibSizesAreHeldToTheRibDialogAtTheLoad)
          "上水平切角必须大于零", Tested("1e-50")},
         {"Link.Base.H.RN", "x rib upper vertical cut 1e-50", [&](CLinkBase& j) { rib(j).SetCutY(1e-50); },
          "上竖向切角必须大于零", Tested("1e-50")},
+    };
+    for (const SCase& c : cases)
+        ExpectRefused(c);
+}
+
+// A hybrid joint's weld-end gap (the web's set-back from the column face,
+// 15; the gap to the stub or to the other beam, 5) is on no page and the
+// web bolts' lever takes it: one read as 1e-50 or below zero shortened the
+// lever and turned the web plate's stress row passing.
+TEST_F(LinkTest, HybridWeldEndGapsAreHeldAboveZeroAtTheLoad)
+{
+    const auto gap = [](double g) {
+        return [g](CLinkBase& j) { static_cast<CLinkBeamSecIComposit&>(j).WeldEnd()->m_E0 = g; };
+    };
+    const SCase cases[] = {
+        {"Link.BC.HH.SR.C", "web set-back 1e-50", gap(1e-50), "梁端间隙必须大于零", Tested("1e-50")},
+        {"Link.BC.HX.R.C", "web set-back 1e-50", gap(1e-50), "梁端间隙必须大于零", Tested("1e-50")},
+        {"Link.BB.HH.CR.R", "web set-back -15", gap(-15.0), "梁端间隙必须大于零", Tested("-15")},
+        {"Link.BC.HH.SR.XC1", "stub gap 0", gap(0.0), "梁端间隙必须大于零", Tested("0")},
+        {"Link.BB.HH.SR.C", "end gap -1e50", gap(-1e50), "梁端间隙必须大于零", Tested("-1e+50")},
     };
     for (const SCase& c : cases)
         ExpectRefused(c);
