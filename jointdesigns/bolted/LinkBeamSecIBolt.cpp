@@ -1064,16 +1064,9 @@ bool CLinkBeamSecIBolt::SizeElements()
     }
 
     if (m_pExtra) {
-        m_pExtra->SetSBan(tf1, steel);
         const CReal T = RingTension(FaceShares(method));
-        if (!m_pExtra->AutoDesignB(T, B1, 0))
+        if (!LinkDesignRing(*m_pExtra, beam, T))
             fail(LinkRingRefusal(*m_pExtra, beam, T));
-        const int type = m_pExtra->GetPerType();
-        if (type == 1 || type == -1 || type == 2)
-            m_pExtra->SetPerB(B1, 0);
-        if (type == 2)
-            m_pExtra->SetPerB(B1, 1);
-        m_pExtra->SetC(m_pExtra->GetCMin());
     }
 
     // The web plates' top edge a whole multiple of 5 mm below the beam's

@@ -94,14 +94,14 @@ bool LinkDesignRing(CLinkBanRing& ring, const CLinkSecI& beam, const CReal& T)
     const CReal B1 = beam.Get(SEC_B1);
     const CPtr<CMatSteel> steel = beam.GetSec() ? CPtr<CMatSteel>(beam.GetSec()->GetMat()) : CPtr<CMatSteel>();
     ring.SetSBan(beam.Get(SEC_TF1), steel);
-    bool result = true;
-    if (ring.GetXBanNum() > 0 && !ring.AutoDesignB(T, B1, 0))
-        result = false;
+    // The stubs across first: the least ring width, which bounds how far
+    // the stub towards the beam may widen, counts them.
     const int type = ring.GetPerType();
     if ((type == 1 || type == 2 || type == -1) && ring.GetPerXBanNum() > 0)
         ring.SetPerB(B1, 0);
     if (type == 2 && ring.GetPerXBanNum() > 1)
         ring.SetPerB(B1, 1);
+    const bool result = ring.GetXBanNum() == 0 || ring.AutoDesignB(T, B1, 0);
     ring.SetC(ring.GetCMin());
     return result;
 }

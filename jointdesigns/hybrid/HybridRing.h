@@ -34,8 +34,9 @@ CResultInfos LinkRingSideRows(CLinkBanRing& ring, const CReal& T);
 // T, at most to the column's diameter; false when no width does.
 bool LinkDesignRingSides(CLinkBanRing& ring, const CReal& T);
 
-// The ring for T: its plate from the beam's top flange, the first
-// outstanding plate widened from the flange width until it carries T, the
-// plates across as wide as the flange, the least ring width. False when
-// the plate had to be widened beyond the flange.
+// The ring for T: its plate from the beam's top flange, the plates across
+// as wide as the flange, the first outstanding plate widened from the
+// flange width until it carries T (no wider than the ring's page then
+// takes), the least ring width. False when the plate had to be widened
+// beyond the flange.
 bool LinkDesignRing(CLinkBanRing& ring, const CLinkSecI& beam, const CReal& T);

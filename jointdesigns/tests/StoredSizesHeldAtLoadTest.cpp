@@ -13,6 +13,7 @@
 #include "LinkBeamSecICompositXuan.h"
 #include "LinkTestSupport.h"
 #include "ReadBack.h"
+#include "Link_BC_HP_R_W.h"
 #include "Link_BC_HP_R_X.h"
 #include "Link_BC_HH_SR_V.h"
 #include "Link_Base_H_RN.h"
@@ -147,6 +148,28 @@ TEST_F(LinkTest, PipeRingStubWidthsAreHeldToTheRingPageAtTheLoad)
     EXPECT_EQ(LoadRefusalOf(*j), CString());
     XuanRing(*j).SetB(589.0, 0);
     EXPECT_NE(LoadRefusalOf(*j).Find("悬伸宽度太大了"), -1);
+}
+
+// The all-welded pipe joint's ring has the same page and stubs as the other
+// kinds: each stub's width is held to the same bound at the load (it was
+// read at any width).
+TEST_F(LinkTest, WeldedPipeRingStubWidthsAreHeldAtTheLoad)
+{
+    const auto ring = [](CLinkBase& j) -> CLinkBanRing& {
+        CLinkBanRing& r = static_cast<CLink_BC_HP_R_W&>(j).Ring();
+        EXPECT_EQ(r.GetPerType(), 2);
+        return r;
+    };
+    const SCase cases[] = {
+        {"Link.BC.HP.R.W", "stub width 1e50", [&](CLinkBase& j) { ring(j).SetB(1e50, 0); }, "悬伸宽度太大了",
+         Tested("1e+50")},
+        {"Link.BC.HP.R.W", "upper stub width DBL_MAX", [&](CLinkBase& j) { ring(j).SetPerB(DBL_MAX, 0); },
+         "上侧悬伸宽度太大了", Tested("1.79769e+308")},
+        {"Link.BC.HP.R.W", "lower stub width 1e50", [&](CLinkBase& j) { ring(j).SetPerB(1e50, 1); },
+         "下侧悬伸宽度太大了", Tested("1e+50")},
+    };
+    for (const SCase& c : cases)
+        ExpectRefused(c);
 }
 
 // The largest double a project stores stands for a result with no finite

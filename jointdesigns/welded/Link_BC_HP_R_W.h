@@ -41,6 +41,9 @@ public:
 
     CLinkSecPipe& LowerColumn() { return m_Lower; }
     CLinkBanRing& Ring() { return m_Ring; }
+    // Its page edits the ring's stubs as the other pipe-column kinds' do:
+    // their widths are held to the same bound.
+    const CLinkBanRing* PipeRing() const override { return &m_Ring; }
 
 private:
     // The flanges' shares of the forces, without the book.

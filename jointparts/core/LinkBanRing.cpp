@@ -648,8 +648,18 @@ bool CLinkBanRing::AutoDesignB(const CReal& N, const CReal& B0, int i)
     const CReal limit = 2.0 * GetR2().toD();
     if (!std::isfinite(limit.toD()) || !std::isfinite(B0.toD()))
         return false;
+    const double D = GetD().toD();
     for (CReal b = B0 + 5.0; !(b > limit); b += 5.0) {
+        const CReal last = B;
         B = b;
+        // Nor wider than the ring's page takes once C is the least for this
+        // width (compared as the page keeps them): the engineer would be
+        // refused the width the design left. The limit grows slower than
+        // the width, so no wider one is taken either.
+        if (static_cast<float>(b.toD()) > StubWidthLimit(static_cast<float>(GetCMin().toD()), D, B0.toD())) {
+            B = last;
+            return false;
+        }
         if (CheckB_NoExport(N, i))
             return false;
     }

@@ -106,8 +106,9 @@ public:
     // The rows that hold each stub's width (IN_B, IN_UPPER_B, IN_LOWER_B)
     // to the widest a stored ring may have for the column diameter D and
     // the beam's flange width B1, which the joint knows: the page's limit,
-    // or the ring's outer diameter 2·R2 where the design widens a stub up
-    // to it. Compared with CReal's tolerance, as the design's steps are.
+    // or the ring's outer diameter 2·R2, up to which a failed design once
+    // widened a stub and kept it in the records it left. Compared with
+    // CReal's tolerance, as the design's steps are.
     CRuleTable StubWidthRules(double D, double B1) const;
 
     // Whether a plate stands on the side for the type.
@@ -137,8 +138,12 @@ public:
     // The width of plate i in [Bmin, Bmax] in steps of 5; on success C
     // becomes GetCMin.
     bool AutoDesign(const CReal& N, const CReal& Bmin, const CReal& Bmax, int i);
-    // Widens plate i from B0 in steps of 5 until the tension check passes,
-    // at most to the ring's outer diameter; true when B0 itself passes.
+    // Widens plate i from B0, the beam's flange width, in steps of 5 until
+    // the tension check passes; true when B0 itself passes. At most to the
+    // ring's outer diameter and to the widest the ring's page takes for
+    // that flange with C at GetCMin for the width (StubWidthLimit), as the
+    // joint then sets it: the caller sizes the stubs across first, which
+    // GetCMin counts.
     bool AutoDesignB(const CReal& N, const CReal& B0, int i);
 
 protected:

@@ -313,3 +313,36 @@ TEST_F(RingTest, WidthSearches)
     EXPECT_FALSE(r.CheckB(1000.0, 0));
     EXPECT_EQ(r.GetResults()[0].m_dValue, kLEleNoRatio);
 }
+
+// A width no plate carries: the widening stops at the widest the ring's page
+// takes for a flange of 100 once C is the least for that width, or at the
+// ring's diameter where that comes first. D 400, C 400 (2R = 1200), the
+// stubs across 200 wide:
+// - stubs across: C = 0.5·B, W = 1.4·0.5·B + 0.7·400 ≥ B up to B = 933.3,
+//   930 in steps of 5 from 100 (W 931);
+// - none across, plate on the + side: ψ = 0.45 (r = 184), W = 0.63·B + 280
+//   ≥ B up to 756.8: 755 (W 755.65);
+// - none across, plate on the − side: ψ = 0.65, W = 0.91·B + 280 reaches
+//   beyond 2R: 1200.
+TEST_F(RingTest, WideningStopsWhereThePageStopsTakingIt)
+{
+    const struct {
+        int perType, side;
+        double B;
+    } cases[] = {{2, 1, 930.0}, {0, 1, 755.0}, {0, -1, 1200.0}};
+    for (const auto& c : cases) {
+        CLinkBanRing r = Ring350(3);
+        r.SetC(400.0);
+        r.SetPerType(c.perType);
+        for (int i = 0; i < r.GetPerXBanNum(); ++i)
+            r.SetPerB(200.0, i);
+        r.GetXBan(0).Side = c.side;
+        EXPECT_FALSE(r.AutoDesignB(4300.0 * 5000, 100, 0)) << c.perType << " " << c.side;
+        EXPECT_EQ(r.GetB(0).toD(), c.B) << c.perType << " " << c.side;
+        // As the joint then leaves it, the page takes it.
+        r.SetC(r.GetCMin());
+        EXPECT_LE(static_cast<float>(r.GetB(0).toD()),
+                  CLinkBanRing::StubWidthLimit(static_cast<float>(r.GetC().toD()), 400.0, 100.0))
+            << c.perType << " " << c.side;
+    }
+}

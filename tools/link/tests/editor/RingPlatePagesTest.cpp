@@ -195,6 +195,31 @@ TEST_F(RingPageTest, SidesAndStubsKeepTheRingsOwnBits)
     EXPECT_EQ(Ring().GetPerB(1).toD(), 110.7);
 }
 
+// A design that cannot make the stub carry its force leaves the least ring
+// width for the widest stub it tried, and the page takes what it left. A
+// pipe of 300 under a flange 200 wide, the ring 300 wide before, the stubs
+// across 200 and M = 1000 kN·m (the plate would need some 1345 mm): with
+// C = 0.5·B the page takes B up to 1.4·0.5·B + 0.7·300, B = 700 (C 350);
+// the ring's diameter 300 + 2·300 = 900 would have left C 450 and a limit
+// of 840, refused.
+TEST_F(RingPageTest, AFailedDesignLeavesAStubThePageTakes)
+{
+    for (int32_t tool : {101, 102}) {
+        SCOPED_TRACE(tool);
+        OpenRing(tool);
+        CLinkBase& joint = *m_Sheet->Joint();
+        ChangeAndShow([&] {
+            Ring().SetC(300.0);
+            joint.SetUserForce(true);
+            joint.Force(LF_M) = 1e9;
+            EXPECT_FALSE(joint.AutoDesign());
+        });
+        EXPECT_EQ(Ring().GetB(0).toD(), 700.0);
+        EXPECT_EQ(Ring().GetC().toD(), 350.0);
+        EXPECT_EQ(Leave({}), CString());
+    }
+}
+
 // "悬伸段与梁等宽" puts the flange width into B and locks it; a B off the
 // flange width clears it on the next showing.
 TEST_F(RingPageTest, StubAsWideAsTheBeam)
