@@ -189,13 +189,11 @@ constexpr const char* kLapGap =
 constexpr const char* kWeldEndSize =
     "a weld end detail's stored size at 1e-50 (the member's flange or web it details): the detail lays it from "
     "the member at each layout and a record holds it as last laid, so no rule ties it to the member yet";
-constexpr const char* kAxisWithoutLength =
-    "the column below's axis end at 1e-50 leaves an axis with no length: a pipe member seen end-on holds such "
-    "an axis in a valid joint, so no length rule holds it";
 const SOpenFlip kOpenFlips[] = {
-    {"Link.BB.HH.CJ.R", 2980, 1e-50, kLapGap},      {"Link.BB.HH.CR.W", 3878, 1e-50, kLapGap},
-    {"Link.BC.HH.SR.C", 2049, 1e-50, kWeldEndSize}, {"Link.BC.HH.SR.V", 4299, 1e-50, kAxisWithoutLength},
-    {"Link.BC.HX.R.C", 2049, 1e-50, kWeldEndSize},  {"Link.BC.HX.R.V", 6836, 1e-50, kAxisWithoutLength},
+    {"Link.BB.HH.CJ.R", 2980, 1e-50, kLapGap},
+    {"Link.BB.HH.CR.W", 3878, 1e-50, kLapGap},
+    {"Link.BC.HH.SR.C", 2049, 1e-50, kWeldEndSize},
+    {"Link.BC.HX.R.C", 2049, 1e-50, kWeldEndSize},
 };
 
 bool IsOpenFlip(const char* key, size_t at, double damage)
