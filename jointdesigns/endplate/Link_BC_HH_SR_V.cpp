@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <utility>
+#include <vector>
 
 #include "GLLStr.h"
 #include "GMani.h"
@@ -50,6 +51,25 @@ CLink_BC_HH_SR_V& CLink_BC_HH_SR_V::operator=(const CLink_BC_HH_SR_V& other)
 }
 
 CLink_BC_HH_SR_V::~CLink_BC_HH_SR_V() = default;
+
+CRuleTable CLink_BC_HH_SR_V::InputRules() const
+{
+    std::vector<SInputRule> r = CLinkBeamSecILinkBanEP::InputRules().Rules();
+    r.push_back(
+        {IN_LOWER_AXIS_RISE, ERefuse::AtLeast, 0.0, "下柱轴线终点相对其起点的竖向坐标必须小于零（下柱自节点向下）！"});
+    return CRuleTable(std::move(r));
+}
+
+bool CLink_BC_HH_SR_V::InputValue(int32_t field, double& value) const
+{
+    if (field != IN_LOWER_AXIS_RISE)
+        return CLinkBeamSecILinkBanEP::InputValue(field, value);
+    const CLinkSec* lower = GetColumn();
+    if (!lower)
+        return false;
+    value = lower->Line().GetEdPt().y.toD() - lower->Line().GetStPt().y.toD();
+    return true;
+}
 
 void CLink_BC_HH_SR_V::SetDefaultForce()
 {

@@ -23,6 +23,15 @@ public:
     ~CLink_BC_HH_SR_V() override;
     bool operator==(const CLink_BC_HH_SR_V& other) const { return CLinkBeamSecILinkBanEP::operator==(other); }
 
+    // The column below runs down from the joint with a length: the layout
+    // finds its near flange by the way it runs and cuts the plate and the
+    // beam's start on its outline, which an axis with no length lays as
+    // lines of no length. The figure is its end's height above its start
+    // (the joint), in mm.
+    enum EColumnInput : int32_t { IN_LOWER_AXIS_RISE = 301 };
+    CRuleTable InputRules() const override;
+    bool InputValue(int32_t field, double& value) const override;
+
     // The end plate and panel, then the column stiffeners.
     int RunCheck() override;
     void Generate() override;

@@ -187,14 +187,9 @@ constexpr const char* kLapSetBack =
     "the lap's stiffener set-back c2 from the main beam's flange tip (10) at 1e-50 reads as the 0 its page "
     "takes (no less than 0): the joint is checked as one with c2 = 0, whose shorter lever to the bolts passes "
     "the row as it should, so no rule of the page may refuse it";
-constexpr const char* kAxisWithoutLength =
-    "the column below's axis end at 1e-50 leaves an axis with no length: a pipe member seen end-on holds such "
-    "an axis in a valid joint, so no length rule holds it";
 const SOpenFlip kOpenFlips[] = {
     {"Link.BB.HH.CJ.R", 2980, 1e-50, kLapSetBack},
     {"Link.BB.HH.CR.W", 3878, 1e-50, kLapSetBack},
-    {"Link.BC.HH.SR.V", 4299, 1e-50, kAxisWithoutLength},
-    {"Link.BC.HX.R.V", 6836, 1e-50, kAxisWithoutLength},
 };
 
 bool IsOpenFlip(const char* key, size_t at, double damage)

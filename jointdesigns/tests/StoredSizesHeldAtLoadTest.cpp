@@ -16,6 +16,7 @@
 #include "Link_BC_HP_R_W.h"
 #include "Link_BC_HP_R_X.h"
 #include "Link_BC_HH_SR_V.h"
+#include "Link_BC_HX_R_V.h"
 #include "Link_Base_H_RN.h"
 #include "Link_Base_X_RP.h"
 #include "Link_CC_H_Niutui.h"
@@ -220,4 +221,33 @@ TEST_F(LinkTest, SizesAtTheLargestDoubleAreRefusedAtTheLoad)
     ExpectRefused({"Link.BC.HH.SR.V", "column stiffener t DBL_MAX",
                    [](CLinkBase& j) { static_cast<CLink_BC_HH_SR_V&>(j).Stiffeners().SetT(DBL_MAX); },
                    "板件厚度不得大于1e+50mm", Tested("1.79769e+308")});
+}
+
+// The column below an end-plate joint runs down from it: the layout finds
+// the flange the plate bears on by the way the column runs and cuts the
+// plate and the beam's start on its outline. An axis with no length, its end
+// read at 1e-50 or -1e-50 for -6000, lays an outline of no length; the
+// plate's first normal stress row that fails at 1.520 then read 0.000 and
+// passed. Only the end is damaged, as a record holds it: the stored outline
+// still lies on the sound axis.
+TEST_F(LinkTest, AnEndPlateJointsColumnBelowRunsDownFromItAtTheLoad)
+{
+    // The member as the kind stores it: the box joint keeps the H columns it
+    // derives from switched off.
+    const auto hBelow = [](CLinkBase& j) -> CLinkSec& { return static_cast<CLink_BC_HH_SR_V&>(j).LowerColumn(); };
+    const auto boxBelow = [](CLinkBase& j) -> CLinkSec& { return static_cast<CLink_BC_HX_R_V&>(j).LowerBox(); };
+    const auto endAt = [](CLinkSec& (*below)(CLinkBase&), double y) {
+        return [below, y](CLinkBase& j) {
+            CLine& axis = below(j).Line();
+            axis.SetEdPt(CPt2D(axis.GetEdPt().x, y));
+        };
+    };
+    const char* const kRunsDown = "下柱轴线终点相对其起点的竖向坐标必须小于零";
+    const SCase cases[] = {
+        {"Link.BC.HH.SR.V", "lower column axis end 1e-50", endAt(hBelow, 1e-50), kRunsDown, Tested("1e-50")},
+        {"Link.BC.HX.R.V", "lower box axis end 1e-50", endAt(boxBelow, 1e-50), kRunsDown, Tested("1e-50")},
+        {"Link.BC.HH.SR.V", "lower column axis end -1e-50", endAt(hBelow, -1e-50), kRunsDown, Tested("-1e-50")},
+    };
+    for (const SCase& c : cases)
+        ExpectRefused(c);
 }
