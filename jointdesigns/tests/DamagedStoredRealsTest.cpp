@@ -6,8 +6,8 @@
 //
 // One real in kSampleStride takes one damage, the reals and the damages in
 // turn along the record and shifted from kind to kind, so that every real
-// and every damage is met across the kinds; every damage kOpenFlips lists is
-// tried at its real. The sweep of every damage at every real takes over a
+// and every damage is met across the kinds; every damage kReadsAsValid
+// lists is tried at its real. The sweep of every damage at every real takes over a
 // minute under the sanitizers: QD_EVERY_DAMAGE=1 in the environment runs it.
 #include <cfloat>
 #include <cstdlib>
@@ -173,38 +173,58 @@ SDamaged LoadDamaged(const char* key, const std::vector<uint8_t>& bytes, const S
     return d;
 }
 
-// Damaged values that still turn a failing row passing, with why no rule
-// of the load holds them yet: the kind, the place in the record of the
-// designed joint, the damage.
-struct SOpenFlip {
+// Damages that read as a value the page takes, so that the joint loaded is
+// a valid one whose rows differ from the sound joint's as they should: the
+// kind, the place in the record of the designed joint, the damage, the
+// value it reads as. The probe asks that the record holding that value load
+// and check row for row as the damaged one.
+struct SReadsAsValid {
     const char* key;
     size_t at;
     double damage;
+    double readsAs;
     const char* why;
 };
-// Each why says what the value is and why no load rule holds it.
+// Each why says what the value is and why the page takes what it reads as.
 constexpr const char* kLapSetBack =
     "the lap's stiffener set-back c2 from the main beam's flange tip (10) at 1e-50 reads as the 0 its page "
     "takes (no less than 0): the joint is checked as one with c2 = 0, whose shorter lever to the bolts passes "
-    "the row as it should, so no rule of the page may refuse it";
-const SOpenFlip kOpenFlips[] = {
-    {"Link.BB.HH.CJ.R", 2980, 1e-50, kLapSetBack},
-    {"Link.BB.HH.CR.W", 3878, 1e-50, kLapSetBack},
+    "the row as it should (the plate's net-section row 1.02375 at c2 = 10 is 0.92138 = 1.02375 x 90/100 at "
+    "c2 = 0, its lever being 80 + 10 + c2)";
+const SReadsAsValid kReadsAsValid[] = {
+    {"Link.BB.HH.CJ.R", 2980, 1e-50, 0.0, kLapSetBack},
+    {"Link.BB.HH.CR.W", 3878, 1e-50, 0.0, kLapSetBack},
 };
 
-bool IsOpenFlip(const char* key, size_t at, double damage)
+const SReadsAsValid* ReadsAsValid(const char* key, size_t at, double damage)
 {
-    for (const SOpenFlip& f : kOpenFlips)
+    for (const SReadsAsValid& f : kReadsAsValid)
         if (std::strcmp(f.key, key) == 0 && f.at == at && f.damage == damage)
-            return true;
-    return false;
+            return &f;
+    return nullptr;
 }
 
-// Refusals that name the value without the words the check looks for, or
-// not at all, kind by kind: a member's section refused by its own stored
-// dimensions names it by its description, which holds the damaged value
-// except for a tapered member's end section; a bracket's weld leg is
-// refused by the bracket's own rule, which names no value.
+// The rows a record checks to, each as its texts and verdict; empty when
+// the load refuses the record.
+std::vector<std::string> CheckedRowsOf(const char* key, const std::vector<uint8_t>& bytes)
+{
+    std::unique_ptr<CLinkBase> j = NewJointOf(key);
+    CStream in = CStream::FromBytes(bytes);
+    try {
+        j->Load(in);
+    } catch (const char*) {
+        return {};
+    }
+    if (!j->LoadedInputsRefusalText().IsEmpty())
+        return {};
+    j->Check();
+    std::vector<std::string> rows;
+    for (const CResultInfo& r : j->Results())
+        rows.push_back(r.m_strItem.str() + "|" + r.m_strValue.str() + "|" + r.m_strLimit.str() + "|" +
+                       r.m_strLoadCase.str() + (r.m_bPassed ? "|passes" : "|fails"));
+    return rows;
+}
+
 bool IsOpenUnnamed(const char* key, const CString& why)
 {
     static const char* const kSections[] = {"Link.BC.HH.SJ.DH", "Link.BC.HH.SR.DH", "Link.BC.HH.SR.DV",
@@ -266,7 +286,7 @@ TEST_F(LinkTest, DamagedStoredRealsAreRefusedOrTurnNoFailingRowPassing)
     const bool all = every && std::strcmp(every, "1") == 0;
     int flips = 0, unnamed = 0;
     std::ostringstream report;
-    std::set<std::tuple<std::string, size_t, double>> stillOpen;
+    std::set<std::tuple<std::string, size_t, double>> readAsValid;
     const std::vector<const char*> keys = JointKindKeys();
     for (size_t kind = 0; kind < keys.size(); ++kind) {
         const char* key = keys[kind];
@@ -278,7 +298,7 @@ TEST_F(LinkTest, DamagedStoredRealsAreRefusedOrTurnNoFailingRowPassing)
                 damages.insert(std::begin(kDamages), std::end(kDamages));
             else if ((i + kind) % kSampleStride == 0)
                 damages.insert(kDamages[(i / kSampleStride + kind) % 4]);
-            for (const SOpenFlip& f : kOpenFlips)
+            for (const SReadsAsValid& f : kReadsAsValid)
                 if (std::strcmp(f.key, key) == 0 && f.at == at)
                     damages.insert(f.damage);
             for (double damage : damages) {
@@ -287,8 +307,16 @@ TEST_F(LinkTest, DamagedStoredRealsAreRefusedOrTurnNoFailingRowPassing)
                 const SDamaged d = LoadDamaged(key, damaged, sound);
                 double was = 0.0;
                 std::memcpy(&was, sound.bytes.data() + at, 8);
-                if (d.flips && IsOpenFlip(key, at, damage)) {
-                    stillOpen.emplace(key, at, damage);
+                const SReadsAsValid* valid = d.flips ? ReadsAsValid(key, at, damage) : nullptr;
+                if (valid) {
+                    std::vector<uint8_t> read = sound.bytes;
+                    std::memcpy(read.data() + at, &valid->readsAs, 8);
+                    const std::vector<std::string> rows = CheckedRowsOf(key, read);
+                    if (!rows.empty() && rows == CheckedRowsOf(key, damaged))
+                        readAsValid.emplace(key, at, damage);
+                    else
+                        report << key << " at " << at << " <- " << damage << " does not check as the record holding "
+                               << valid->readsAs << "\n";
                 } else if (d.flips) {
                     flips += d.flips;
                     report << key << " at " << at << " (" << was << ") <- " << damage << ": " << d.flips
@@ -304,10 +332,11 @@ TEST_F(LinkTest, DamagedStoredRealsAreRefusedOrTurnNoFailingRowPassing)
             }
         }
     }
-    // The open list names only values that still flip: one mended leaves it.
-    for (const SOpenFlip& f : kOpenFlips)
-        EXPECT_EQ(stillOpen.count({f.key, f.at, f.damage}), 1u)
-            << f.key << " at " << f.at << " <- " << f.damage << " no longer turns a failing row passing";
+    // The list names only damages that turn a row and read as their valid
+    // value: one that no longer turns a row, or checks otherwise, leaves it.
+    for (const SReadsAsValid& f : kReadsAsValid)
+        EXPECT_EQ(readAsValid.count({f.key, f.at, f.damage}), 1u)
+            << f.key << " at " << f.at << " <- " << f.damage << " turns no row or does not read as " << f.readsAs;
     EXPECT_EQ(flips, 0) << report.str();
     EXPECT_EQ(unnamed, 0) << report.str();
 }
