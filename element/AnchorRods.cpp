@@ -4,6 +4,8 @@
 
 #include "Output.h"
 
+#include <algorithm>
+
 namespace {
 
 struct EndTypeRow {
@@ -17,6 +19,17 @@ const EndTypeRow kEndTypes[5] = {
     {"不作处理", "直锚栓库", 9, 13},    {"端部弯钩", "弯钩锚栓库", 9, 13},  {"焊接钢板", "焊板锚栓库", 13, 28},
     {"螺母板件", "螺母锚栓库", 13, 28}, {"端部锚板", "锚板锚栓库", 19, 33},
 };
+
+// The largest identifier GenDBolts gives over every end type (two rods a
+// diameter): a library regenerated for another end type holds them above
+// the counter it was made with.
+int64_t AnchorGenLastId()
+{
+    int64_t most = 0;
+    for (const EndTypeRow& r : kEndTypes)
+        most = std::max<int64_t>(most, 2 * (r.lastPos - r.firstPos + 1));
+    return most;
+}
 
 const EndTypeRow* EndTypeOf(int endType)
 {
@@ -89,6 +102,7 @@ void CAnchorRods::Load(CStream& s)
     int64_t defaultId = 0, counter = 0;
     int32_t pos = 0;
     s >> m_name >> m_endType >> m_nutCount >> defaultId >> pos >> counter;
+    m_rods.CheckLoadedIds(counter, AnchorGenLastId(), "锚栓库“" + m_name + "”的锚栓");
     m_rods.SetDefaultId(defaultId);
     m_rods.SetCurPos(pos);
     m_rods.SetCounter(counter);

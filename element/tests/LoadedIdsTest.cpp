@@ -59,7 +59,7 @@ size_t LibIdAt(const std::vector<uint8_t>& bytes, const Set& set, int k)
 // Loads the record into a fresh object; the refusal's reason, or "" when
 // it loaded.
 template <class T>
-std::string RefusalOf(const std::vector<uint8_t>& bytes, T loaded = T())
+std::string RefusalOf(const std::vector<uint8_t>& bytes, T&& loaded)
 {
     CStream s = CStream::FromBytes(bytes);
     try {
@@ -71,42 +71,70 @@ std::string RefusalOf(const std::vector<uint8_t>& bytes, T loaded = T())
     return "";
 }
 
-// Where bolt k's identifier is stored in the record of the set's library
-// lib: past the library's identifier and its bolt count.
-size_t BoltIdAt(const std::vector<uint8_t>& bytes, const CDBoltLibs& set, int lib, int k)
+template <class T>
+std::string RefusalOf(const std::vector<uint8_t>& bytes)
 {
-    const size_t bolts = LibIdAt(bytes, set, lib) + 8 + 4;
-    return IdAfterKey(bytes, EntryAt(set.GetDBolts(lib)->GetBeginDBolt(), bolts, k));
+    return RefusalOf(bytes, T());
 }
 
-TEST_F(LoadedIdsTest, BoltIdentifierNoWriterGivesIsRefusedNamingTheLibrary)
+// Where entry k's identifier is stored in the record of the set's library
+// lib (libOf finds it): past the library's identifier and its entry count.
+template <class Set, class LibOf>
+size_t EntryIdAt(const std::vector<uint8_t>& bytes, const Set& set, int lib, int k, LibOf libOf)
 {
-    CDBoltLibs sound;
-    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(sound);
-    ASSERT_EQ(RefusalOf<CDBoltLibs>(bytes), "");
-    const size_t at = BoltIdAt(bytes, sound, 4, 5);
-    ASSERT_EQ(bytes[at], 5);
+    const size_t entries = LibIdAt(bytes, set, lib) + 8 + 4;
+    return IdAfterKey(bytes, EntryAt(libOf(set, lib)->GetBeginDBolt(), entries, k));
+}
 
-    struct Case {
-        const char* what;
-        std::vector<uint8_t> bytes;
-        const char* said;
+struct EntryCase {
+    std::string what;
+    std::vector<uint8_t> bytes;
+    std::string said; // the reason of the refusal; "" when it loads
+    std::string (*refusal)(const std::vector<uint8_t>&);
+};
+
+// The cases of entry 6 of one library of a default set (not its default
+// entry, whose loss is refused on its own): its identifier's second byte
+// read as an empty text's length and moved from 0 to 1, as a damage
+// campaign found it on entry 5 (6 reads as 262), below 1, and the largest
+// of the standard identifiers, which loads.
+template <class Set, class LibOf>
+void AddEntryCases(std::vector<EntryCase>& cases, const char* family, int lib, int64_t standard,
+                   const std::string& entries, LibOf libOf)
+{
+    Set sound;
+    const std::vector<uint8_t> bytes = qdtest::SaveToBytes(sound);
+    const size_t at = EntryIdAt(bytes, sound, lib, 6, libOf);
+    ASSERT_EQ(bytes[at], 6) << family;
+    const std::string bound = "，应在1到" + std::to_string(standard) + "之间";
+    auto add = [&](const char* what, const std::string& said) {
+        cases.push_back(
+            {std::string(family) + " " + what, bytes, said.empty() ? said : entries + said + bound, &RefusalOf<Set>});
+        return &cases.back().bytes;
     };
-    std::vector<Case> cases;
-    // As a damage campaign found it: the identifier's second byte read as
-    // an empty text's length, moved from 0 to 1: bolt 5 of the library
-    // counting 9 reads as 261.
-    cases.push_back({"261", bytes, "螺栓库“摩擦型高强螺栓库”的螺栓第5项的标识号为261，应在1到16之间"});
-    PokeInt32(cases.back().bytes, at + 1, 1);
-    cases.push_back({"-5", bytes, "螺栓库“摩擦型高强螺栓库”的螺栓第5项的标识号为-5，应在1到16之间"});
-    PokeInt64(cases.back().bytes, at, -5);
-    cases.push_back({"0", bytes, "螺栓库“摩擦型高强螺栓库”的螺栓第5项的标识号为0，应在1到16之间"});
-    PokeInt64(cases.back().bytes, at, 0);
-    // Within the standard identifiers: a value, not a form, and loaded.
-    cases.push_back({"16", bytes, ""});
-    PokeInt64(cases.back().bytes, at, 16);
-    for (const Case& c : cases)
-        EXPECT_EQ(RefusalOf<CDBoltLibs>(c.bytes), c.said) << c.what;
+    add("sound", "");
+    PokeInt32(*add("moved", "第6项的标识号为262"), at + 1, 1);
+    PokeInt64(*add("negative", "第6项的标识号为-6"), at, -6);
+    PokeInt64(*add("zero", "第6项的标识号为0"), at, 0);
+    PokeInt64(*add("standard", ""), at, standard);
+}
+
+TEST_F(LoadedIdsTest, EntryIdentifierNoWriterGivesIsRefusedNamingTheLibrary)
+{
+    std::vector<EntryCase> cases;
+    // The friction-type bolt library (library 4) counts 9; the standard
+    // bolts run to 16 (8 diameters, two a diameter in type C).
+    AddEntryCases<CDBoltLibs>(cases, "bolts", 4, 16, "螺栓库“摩擦型高强螺栓库”的螺栓",
+                              [](const CDBoltLibs& s, int id) { return s.GetDBolts(id); });
+    // Library 2 (hooked ends) counts 10; the standard rods run to 32 (end
+    // types 2 and 3: 16 diameters of the table, positions 13 to 28, two
+    // grades each).
+    CAnchorRodLibs rods;
+    AddEntryCases<CAnchorRodLibs>(cases, "anchor rods", 2, 32,
+                                  "锚栓库“" + rods.GetAnchorRods(2)->GetLibName().str() + "”的锚栓",
+                                  [](const CAnchorRodLibs& s, int id) { return s.GetAnchorRods(id); });
+    for (const EntryCase& c : cases)
+        EXPECT_EQ(c.refusal(c.bytes), c.said) << c.what;
 }
 
 // A type C library regenerated in a record whose counter stayed at the 8
