@@ -12,6 +12,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "Codec.h"
@@ -244,26 +245,50 @@ public:
     {
         if (pcbWritten)
             *pcbWritten = 0;
+        if (!WriteHere(pv, cb))
+            return false;
+        if (pcbWritten)
+            *pcbWritten = cb;
+        return true;
+    }
+
+    // Write's work, called by CStream without the call through the
+    // interface for each value it writes.
+    bool WriteHere(const void* pv, size_t cb)
+    {
         if (m_pos + cb > kMaxStreamSize)
             return false;
-        std::vector<uint8_t>& d = OwnBytes(*m_node);
+        std::vector<uint8_t>& d = m_node->file ? OwnBytes(*m_node) : m_node->data;
         const uint8_t* from = static_cast<const uint8_t*>(pv);
-        if (m_pos == d.size()) {
-            // Written at the end (a record as it is saved): appended, not
-            // cleared first and then copied over.
-            d.insert(d.end(), from, from + cb);
+        if (m_pos == d.size() && cb <= 8) {
+            // A value written at the end (a record as it is saved), byte by
+            // byte: a value is a few bytes, and a call to copy them costs
+            // more than the copying.
+            for (size_t i = 0; i < cb; ++i)
+                d.push_back(from[i]);
         } else {
+            // Written at the end: appended, not cleared first and then
+            // copied over.
             if (m_pos + cb > d.size())
                 d.resize(static_cast<size_t>(m_pos + cb));
             if (cb)
                 memcpy(d.data() + m_pos, pv, cb);
         }
         m_pos += cb;
-        if (pcbWritten)
-            *pcbWritten = cb;
         if (m_doc && cb)
             m_doc->Touch();
         return true;
+    }
+
+    // The next n bytes where they lie, the position moved past them; null
+    // when the stream lies in the file or fewer remain.
+    const uint8_t* Take(size_t n)
+    {
+        if (m_node->file || m_pos > m_node->data.size() || m_node->data.size() - m_pos < n)
+            return nullptr;
+        const uint8_t* at = m_node->data.data() + m_pos;
+        m_pos += n;
+        return at;
     }
 
     bool Seek(int64_t offset, int origin, uint64_t* pNewPosition) override
@@ -357,12 +382,68 @@ public:
     bool SetSize(uint64_t) override { return false; }
     const std::vector<uint8_t>& Bytes() const { return m_bytes; }
 
+    // The next n bytes where they lie, the position moved past them; null
+    // when fewer remain.
+    const uint8_t* Take(size_t n)
+    {
+        if (m_pos > m_bytes.size() || m_bytes.size() - m_pos < n)
+            return nullptr;
+        const uint8_t* at = m_bytes.data() + m_pos;
+        m_pos += n;
+        return at;
+    }
+
 private:
     ~ViewStream() override = default;
 
     uint64_t m_pos = 0;
     const std::vector<uint8_t>& m_bytes;
 };
+
+// The next n bytes of a stream held in memory, where they lie, the position
+// moved past them; null for a stream read through its interface, or when
+// fewer remain (the read then fails as Read says). A load reads every value
+// of thousands of records: one call through the interface and a copy
+// through a buffer each cost it more than the reading itself.
+const uint8_t* TakeInPlace(IStream* stream, size_t n)
+{
+    // Exact kinds: neither has a kind derived from it.
+    if (typeid(*stream) == typeid(ViewStream))
+        return static_cast<ViewStream*>(stream)->Take(n);
+    if (typeid(*stream) == typeid(NodeStream))
+        return static_cast<NodeStream*>(stream)->Take(n);
+    return nullptr;
+}
+
+// Each width copied as a whole: a call to copy a few bytes costs more than
+// the copying.
+inline void CopyValue(void* to, const void* from, size_t n)
+{
+    switch (n) {
+    case 1: memcpy(to, from, 1); break;
+    case 2: memcpy(to, from, 2); break;
+    case 4: memcpy(to, from, 4); break;
+    case 8: memcpy(to, from, 8); break;
+    default: memcpy(to, from, n);
+    }
+}
+
+// One value of n bytes read in place; false when it must be read through
+// the stream's interface (which says why a read fails).
+inline bool TakeValue(IStream* stream, void* to, size_t n)
+{
+    const uint8_t* at = TakeInPlace(stream, n);
+    if (at)
+        CopyValue(to, at, n);
+    return at != nullptr;
+}
+
+// One value of n bytes written in place to a stream of the tree; false when
+// it must be written through the interface (which says why a write fails).
+inline bool PutValue(IStream* stream, const void* from, size_t n)
+{
+    return stream && typeid(*stream) == typeid(NodeStream) && static_cast<NodeStream*>(stream)->WriteHere(from, n);
+}
 
 } // namespace
 } // namespace compound
@@ -517,6 +598,14 @@ void CStream::Write(const void* pData, size_t nSize)
         return;
     if (nSize > compound::kMaxStreamSize)
         ThrowWriteError();
+    // A stream of the tree written as its Write writes, without the call
+    // through the interface: a load writes every record it read once more,
+    // value by value.
+    if (typeid(*m_pStream) == typeid(compound::NodeStream)) {
+        if (!static_cast<compound::NodeStream*>(m_pStream)->WriteHere(pData, nSize))
+            ThrowWriteError();
+        return;
+    }
     uint32_t done = 0;
     if (!m_pStream->Write(pData, static_cast<uint32_t>(nSize), &done) || done != nSize)
         ThrowWriteError();
@@ -551,6 +640,11 @@ void CStream::Read(void* pData, size_t nSize)
         return;
     if (nSize > compound::kMaxStreamSize)
         ThrowReadError();
+    if (const uint8_t* at = compound::TakeInPlace(m_pStream, nSize)) {
+        if (nSize)
+            memcpy(pData, at, nSize);
+        return;
+    }
     uint32_t done = 0;
     if (!m_pStream->Read(pData, static_cast<uint32_t>(nSize), &done) || done != nSize) {
         // Where the read began, asked only when it fails (a load reads every
@@ -570,12 +664,15 @@ static_assert(__BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__, "stored values are litt
 
 void CStream::WriteFixed(const void* p, size_t n)
 {
-    Write(p, n);
+    if (!compound::PutValue(m_pStream, p, n))
+        Write(p, n);
 }
 
 void CStream::ReadFixed(void* p, size_t n)
 {
     if (!m_pStream)
+        return;
+    if (compound::TakeValue(m_pStream, p, n))
         return;
     // Read into a scratch buffer so a failed read leaves the target as it was.
     uint8_t buf[8];
@@ -791,24 +888,32 @@ CStream& CStream::operator>>(CString& s)
     if (!m_pStream)
         return *this;
     int32_t n = 0;
-    const uint64_t at = GetPosition();
     ReadFixed(&n, 4);
-    // The stored count comes from the file: refuse one that the rest of the
-    // stream cannot hold (the text and its terminating zero).
-    if (n < 0 || static_cast<uint64_t>(n) + 1 > GetRemaining()) {
-        g_refusedReal =
-            CString::Formatted("文字的长度有误：数据流第%llu字节处记载的长度为%d，超出数据流其余的%llu字节",
-                               static_cast<unsigned long long>(at), n, static_cast<unsigned long long>(GetRemaining()))
-                .str();
-        ThrowReadError();
+    // Where the count stands, asked only when the text is refused.
+    const auto at = [this] { return static_cast<unsigned long long>(GetPosition() - 4); };
+    // The text and its terminating zero where they lie in memory, or read.
+    const uint8_t* held = n < 0 ? nullptr : compound::TakeInPlace(m_pStream, static_cast<size_t>(n) + 1);
+    std::string bytes;
+    if (held) {
+        bytes.assign(reinterpret_cast<const char*>(held), static_cast<size_t>(n) + 1);
+    } else {
+        // The stored count comes from the file: refuse one that the rest of
+        // the stream cannot hold (the text and its terminating zero).
+        if (n < 0 || static_cast<uint64_t>(n) + 1 > GetRemaining()) {
+            g_refusedReal =
+                CString::Formatted("文字的长度有误：数据流第%llu字节处记载的长度为%d，超出数据流其余的%llu字节", at(),
+                                   n, static_cast<unsigned long long>(GetRemaining()))
+                    .str();
+            ThrowReadError();
+        }
+        bytes.assign(static_cast<size_t>(n) + 1, '\0');
+        Read(&bytes[0], bytes.size());
     }
-    std::string bytes(static_cast<size_t>(n) + 1, '\0');
-    Read(&bytes[0], bytes.size());
     // Every stored text ends with its zero: a damaged count that ends it
     // elsewhere would shift every later field of the stream unnoticed.
     if (bytes.back() != '\0') {
         g_refusedReal = CString::Formatted("文字的长度有误：数据流第%llu字节处记载的长度为%d，文字并不在其后结束",
-                                           static_cast<unsigned long long>(at), n)
+                                           at() - static_cast<unsigned long long>(n) - 1, n)
                             .str();
         ThrowReadError();
     }

@@ -29,6 +29,9 @@ struct Module {
     // Its ReleaseLib returned 0 while a call was running: unloaded once the
     // last call returns, unless AddLibRef raised the count again meanwhile.
     bool unloadPending = false;
+    // Its path in normal form, worked when it is loaded: every record made
+    // asks which loaded plug-in serves the tool folder.
+    fs::path normal;
 };
 
 // The loaded plug-ins by full path. Never destroyed, so records released by
@@ -61,9 +64,16 @@ void* LoadedModule(const std::string& path)
 // items would meet another folder's libraries. Empty when none is loaded.
 std::string LoadedModulePath(const std::string& fileName)
 {
-    const fs::path folder = fs::path(GetToolDir().str()).lexically_normal();
+    // The tool folder in normal form, worked again only when it changes.
+    thread_local std::string folderAsSet;
+    thread_local fs::path folder;
+    const CString toolDir = GetToolDir();
+    if (toolDir.str() != folderAsSet || folderAsSet.empty()) {
+        folderAsSet = toolDir.str();
+        folder = fs::path(folderAsSet).lexically_normal();
+    }
     for (const auto& loaded : LoadedModules()) {
-        const fs::path p = fs::path(loaded.first).lexically_normal();
+        const fs::path& p = loaded.second.normal;
         if (p.filename() == fileName &&
             std::mismatch(folder.begin(), folder.end(), p.begin(), p.end()).first == folder.end())
             return loaded.first;
@@ -196,7 +206,9 @@ IToolItem* CTool::GreateToolItem(int32_t type)
         module = LoadModule(path);
         if (!module)
             return nullptr;
-        LoadedModules()[path].handle = module;
+        Module& loaded = LoadedModules()[path];
+        loaded.handle = module;
+        loaded.normal = fs::path(path).lexically_normal();
     }
 
     IToolItem* item = nullptr;

@@ -320,7 +320,13 @@ SMeasuredMemo& Memo()
 
 std::string CSecBase::MeasureKey() const
 {
-    std::string key = typeid(*this).name();
+    const char* const type = typeid(*this).name();
+    // Room for the whole key at once: a load asks it of every section.
+    const auto dataBytes = [](const CSecData& data) { return sizeof(uint64_t) + data.Size() * (4 + sizeof(double)); };
+    std::string key;
+    key.reserve(std::strlen(type) + 2 + sizeof(double) + sizeof m_nMachineType + dataBytes(m_Data) +
+                (m_pLib ? 8 + sizeof(uint64_t) + m_pLib->m_strTable.str().size() + dataBytes(m_pLib->m_Values) : 0));
+    key = type;
     key.push_back('\0');
     const double precision = CReal::GetPrecision();
     AppendBytes(key, &precision, sizeof precision);
@@ -494,7 +500,12 @@ void CSecBase::LoadCommon(CStream& ar)
     int32_t flag = 0;
     ar >> flag;
     if (flag == 1) {
-        m_pLib.reset(new CSecLibRecord);
+        // The record a new section is made with is read over, not made anew:
+        // a project's load reads thousands of sections.
+        if (m_pLib)
+            m_pLib->m_Values.Clear();
+        else
+            m_pLib.reset(new CSecLibRecord);
         ar >> m_pLib->m_nLib >> m_pLib->m_strTable >> m_pLib->m_nRecord;
         m_pLib->m_Values.Load(ar);
     } else {
