@@ -48,7 +48,7 @@ std::string MakeBmp(int32_t w, int32_t h, int bits, uint32_t clrUsed, int tableE
   return s + pixels;
 }
 
-void WriteFile(const std::string& path, const std::string& bytes) {
+void WriteDibFile(const std::string& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
@@ -88,7 +88,7 @@ TEST(Dib, WritesA24BitImageAndAnIndependentReaderAgrees) {
   std::string error;
   ASSERT_TRUE(back.ToPng(png, error)) << error;
   std::string pngPath = dir + "/a.png";
-  WriteFile(pngPath, std::string(png.begin(), png.end()));
+  WriteDibFile(pngPath, std::string(png.begin(), png.end()));
   EXPECT_NE(ImageDump(pngPath).find("[[255, 0, 0], [255, 255, 255], [0, 0, 255], [0, 255, 0]]"),
             std::string::npos);
 }
@@ -98,13 +98,13 @@ TEST(Dib, ColourEntriesFromTheHeader) {
   std::string dir = scratch.Path();
   std::string path = dir + "/p.bmp";
   std::string row(4, '\x05');
-  WriteFile(path, MakeBmp(4, 1, 8, 0, 256, row));
+  WriteDibFile(path, MakeBmp(4, 1, 8, 0, 256, row));
   CDib a;
   ASSERT_EQ(a.Read(CString(path.c_str())), 1);
   EXPECT_EQ(a.GetColorEntries(), 256);
   ASSERT_EQ(a.GetPalette().size(), 256u);
   EXPECT_EQ(a.GetPalette()[5].red, 250);
-  WriteFile(path, MakeBmp(4, 1, 8, 20, 20, row));
+  WriteDibFile(path, MakeBmp(4, 1, 8, 20, 20, row));
   CDib b;
   ASSERT_EQ(b.Read(CString(path.c_str())), 1);
   EXPECT_EQ(b.GetColorEntries(), 20);
@@ -159,7 +159,7 @@ TEST(Dib, MalformedFilesGiveErrors) {
   Put32(s, 34, 0x10000);
   cases.push_back({"compressed size past the file", s});
   for (const Case& c : cases) {
-    WriteFile(path, c.bytes);
+    WriteDibFile(path, c.bytes);
     CDib dib;
     EXPECT_EQ(dib.Read(CString(path.c_str())), 0) << c.name;
     EXPECT_EQ(dib.GetError().str().rfind("Read error", 0), 0u) << c.name;
@@ -227,7 +227,7 @@ TEST(Dib, MappedFiles) {
   const qdtest::CTempFolder scratch("qddib");
   std::string dir = scratch.Path();
   std::string path = dir + "/m.bmp";
-  WriteFile(path, MakeBmp(4, 1, 8, 2, 2, std::string("\x00\x01\x01\x00", 4)));
+  WriteDibFile(path, MakeBmp(4, 1, 8, 2, 2, std::string("\x00\x01\x01\x00", 4)));
   CDib dib;
   ASSERT_EQ(dib.AttachMapFile(CString(path.c_str()), false), 1);
   EXPECT_EQ(dib.GetColorEntries(), 2);
@@ -239,7 +239,7 @@ TEST(Dib, MappedFiles) {
   ASSERT_EQ(back.Read(CString(copy.c_str())), 1);
   EXPECT_EQ(std::string(reinterpret_cast<const char*>(back.GetBits()), 4),
             std::string("\x00\x01\x01\x00", 4));
-  WriteFile(path, std::string(80, 'x'));
+  WriteDibFile(path, std::string(80, 'x'));
   EXPECT_EQ(dib.AttachMapFile(CString(path.c_str()), true), 0);
   EXPECT_EQ(dib.GetError().str().rfind("Invalid bitmap file", 0), 0u);
   EXPECT_EQ(dib.AttachMapFile(CString((dir + "/none.bmp").c_str()), true), 0);

@@ -10,7 +10,9 @@
 
 namespace {
 
-std::string Dump(const std::string& path) { return qdtest::RunTestScript("docx_dump.py", path); }
+std::string DumpDocx(const std::string& path) {
+  return qdtest::RunTestScript("docx_dump.py", path);
+}
 
 using qdtest::ReadAll;
 
@@ -41,7 +43,7 @@ TEST(WordDevice, RunsAlignmentAndRealTable) {
     o << "后" << endl;
     EXPECT_TRUE(o.Close());
   }
-  std::string json = Dump(path);
+  std::string json = DumpDocx(path);
   ASSERT_FALSE(json.empty());
   EXPECT_TRUE(Has(json,
                   "{\"p\": \"计算书\", \"align\": \"CENTER\", \"runs\": [{\"t\": \"计算书\", "
@@ -77,7 +79,7 @@ TEST(WordDevice, TextTableAndContinuingOwnDocument) {
     o.SetTableContent(2L);
     EXPECT_TRUE(o.Close());
   }
-  std::string json = Dump(path);
+  std::string json = DumpDocx(path);
   EXPECT_TRUE(Has(json, "\"p\": \"第一本\"")) << json;
   EXPECT_TRUE(Has(json, "\"p\": \"  A  B\"")) << json;
   EXPECT_TRUE(Has(json, "\"p\": \"  1  2\"")) << json;
@@ -130,5 +132,5 @@ TEST(WordDevice, PicturesGoWhereTheBookInsertsThem) {
       "{\"pictures\": [{\"after\": \"结构简图如下所示：\", \"size\": [2, 3], \"format\": \"PNG\"}, "
       "{\"after\": \"第二本：\", \"size\": [1000, 1], \"format\": \"PNG\"}], "
       "\"widths\": [19050, 5274310]}\n");
-  EXPECT_TRUE(Has(Dump(path), "{\"p\": \"后文\"")) << Dump(path);
+  EXPECT_TRUE(Has(DumpDocx(path), "{\"p\": \"后文\"")) << DumpDocx(path);
 }

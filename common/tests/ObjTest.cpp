@@ -15,10 +15,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const kRead = "文件读取有误，无法完成操作！";
+const char* const kObjRead = "文件读取有误，无法完成操作！";
 
 template <class F>
-const char* Thrown(F f)
+const char* ObjThrown(F f)
 {
     try {
         f();
@@ -258,7 +258,7 @@ TEST(ObjTest, LoadContentOfAnUnknownKeyGivesTheReadError)
     column.SaveContent(s);
     s.SeekToBegin();
     CObj* obj = nullptr;
-    EXPECT_STREQ(Thrown([&] { obj = CObj::LoadContent(s); }), kRead);
+    EXPECT_STREQ(ObjThrown([&] { obj = CObj::LoadContent(s); }), kObjRead);
     EXPECT_EQ(obj, nullptr);
 
     // A Load that fails part-way leaves nothing behind (checked by the
@@ -268,12 +268,12 @@ TEST(ObjTest, LoadContentOfAnUnknownKeyGivesTheReadError)
     CStream t = CStream::CreateMemory();
     broken.SaveContent(t);
     t.SeekToBegin();
-    EXPECT_STREQ(Thrown([&] { obj = CObj::LoadContent(t); }), kRead);
+    EXPECT_STREQ(ObjThrown([&] { obj = CObj::LoadContent(t); }), kObjRead);
     CObjCreator::Inst().Remove("Test.Broken");
 
     // A key string that is itself damaged.
     CStream u = CStream::FromBytes(std::vector<uint8_t>{0x40, 0, 0, 0, 'T', 0});
-    EXPECT_STREQ(Thrown([&] { obj = CObj::LoadContent(u); }), kRead);
+    EXPECT_STREQ(ObjThrown([&] { obj = CObj::LoadContent(u); }), kObjRead);
 }
 
 TEST(ObjTest, NestingIsBoundedOnLoad)
@@ -296,11 +296,11 @@ TEST(ObjTest, NestingIsBoundedOnLoad)
     for (int depth : {CObj::kMaxLoadDepth + 1, 100000}) {
         SCOPED_TRACE(depth);
         CStream s = CStream::FromBytes(NestedRecord(depth));
-        EXPECT_STREQ(Thrown([&] { delete CObj::LoadContent(s); }), kRead);
+        EXPECT_STREQ(ObjThrown([&] { delete CObj::LoadContent(s); }), kObjRead);
     }
     // The refused load left the count of open levels as it was.
     CStream s = CStream::FromBytes(NestedRecord(CObj::kMaxLoadDepth));
-    EXPECT_EQ(Thrown([&] { delete CObj::LoadContent(s); }), nullptr);
+    EXPECT_EQ(ObjThrown([&] { delete CObj::LoadContent(s); }), nullptr);
     CObjCreator::Inst().Remove("Test.Nest");
 }
 
@@ -319,9 +319,9 @@ TEST(ObjTest, IdentifiersOnStreams)
     b.LoadID(s);
     EXPECT_EQ(b.GetID(), -2);
     EXPECT_EQ(CObj::LoadIndex(s), 0x0102030405060708);
-    EXPECT_STREQ(Thrown([&] { CObj::LoadIndex(s); }), kRead);
+    EXPECT_STREQ(ObjThrown([&] { CObj::LoadIndex(s); }), kObjRead);
     b.SetID(5);
-    EXPECT_STREQ(Thrown([&] { b.LoadID(s); }), kRead);
+    EXPECT_STREQ(ObjThrown([&] { b.LoadID(s); }), kObjRead);
     EXPECT_EQ(b.GetID(), 5);
 
     CStream none;
@@ -346,7 +346,7 @@ TEST(ObjTest, IDGen)
     CIDGen h;
     s >> h;
     EXPECT_EQ(h.GetLast(), 0x100000000ll);
-    EXPECT_STREQ(Thrown([&] { s >> h; }), kRead);
+    EXPECT_STREQ(ObjThrown([&] { s >> h; }), kObjRead);
 }
 
 TEST(ObjTest, Versions)
@@ -381,7 +381,7 @@ TEST(ObjTest, Versions)
     // A cut-short record: the parts read before the failure are kept.
     CStream cut = CStream::FromBytes(std::vector<uint8_t>{9, 0, 0, 0, 8, 0, 0});
     CVersion w;
-    EXPECT_STREQ(Thrown([&] { cut >> w; }), kRead);
+    EXPECT_STREQ(ObjThrown([&] { cut >> w; }), kObjRead);
     EXPECT_EQ(w, CVersion(9, 0, 0, 0));
 }
 

@@ -42,7 +42,7 @@ template <class F> std::string Book(F&& write) {
   return wnd.text_;
 }
 
-std::string ReadFile(const std::string& path) {
+std::string ReadOutputFile(const std::string& path) {
   std::ifstream f(path, std::ios::binary);
   std::stringstream ss;
   ss << f.rdbuf();
@@ -367,11 +367,11 @@ TEST(OutputDevice, TextFileModes) {
   };
   write(1, "第一本");
   write(3, "第二本");
-  EXPECT_EQ(ReadFile(path), "第一本\nmm^2\n第二本\nmm^2\n");
+  EXPECT_EQ(ReadOutputFile(path), "第一本\nmm^2\n第二本\nmm^2\n");
   write(1, "第三本");
-  EXPECT_EQ(ReadFile(path), "第三本\nmm^2\n");
+  EXPECT_EQ(ReadOutputFile(path), "第三本\nmm^2\n");
   write(2, "续");
-  EXPECT_EQ(ReadFile(path), "第三本\nmm^2\n续\nmm^2\n");
+  EXPECT_EQ(ReadOutputFile(path), "第三本\nmm^2\n续\nmm^2\n");
 }
 
 TEST(OutputDevice, WindowGetsTextAtClose) {

@@ -7,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <unistd.h>
 
 namespace {
@@ -21,12 +19,6 @@ void WriteBook(COutput& o)
       << "^" << endl;
     o << "007" << endl;
     o << "A=2997 cm" << super("^2") << "，I=56193.75 cm" << super("4") << endl;
-}
-
-std::string ReadAll(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 } // namespace
@@ -75,7 +67,7 @@ TEST(BookDevices, NamesComeOutAsTypedAndOnlyTheManipulatorRaises)
             WriteBook(o);
             ASSERT_TRUE(o.Close()) << c.file;
         }
-        const std::string read = c.script ? qdtest::RunTestScript(c.script, path) : ReadAll(path);
+        const std::string read = c.script ? qdtest::RunTestScript(c.script, path) : qdtest::ReadAll(path);
         ASSERT_FALSE(read.empty()) << c.file;
         for (const std::string& part : c.shows)
             EXPECT_NE(read.find(part), std::string::npos) << c.file << ": " << part << "\n" << read;

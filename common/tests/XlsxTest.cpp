@@ -9,7 +9,9 @@
 
 namespace {
 
-std::string Dump(const std::string& path) { return qdtest::RunTestScript("xlsx_dump.py", path); }
+std::string DumpXlsx(const std::string& path) {
+  return qdtest::RunTestScript("xlsx_dump.py", path);
+}
 
 } // namespace
 
@@ -33,7 +35,7 @@ TEST(ExcelDevice, TableCellsAndTextAfterIt) {
       << "文" << alignment(2);
     EXPECT_TRUE(o.Close());
   }
-  std::string json = Dump(path);
+  std::string json = DumpXlsx(path);
   EXPECT_NE(json.find("{\"cells\": {\"A1\": \"项目\", \"B1\": \"值\", \"C1\": \"单位\", "
                       "\"A2\": \"f\", \"B2\": 215, \"C2\": \"N/mm2\", \"A3\": \"fv\", "
                       "\"B3\": 125, \"A4\": \"后文\"}"),
@@ -61,7 +63,7 @@ TEST(ExcelDevice, CellTextRules) {
       << "^new" << tab << 1.5;
     EXPECT_TRUE(o.Close());
   }
-  std::string json = Dump(path);
+  std::string json = DumpXlsx(path);
   EXPECT_NE(json.find("\"A1\": \"abcd\", \"A2\": \"ef\", \"A3\": \"H\", \"A4\": \"x\", \"A5\": "
                       "\"old^new\\t1.5\""),
             std::string::npos)
@@ -74,7 +76,7 @@ TEST(ExcelDevice, CellTextRules) {
     o << 42;
     EXPECT_TRUE(o.Close());
   }
-  EXPECT_NE(Dump(path).find("{\"cells\": {\"A1\": 42}"), std::string::npos);
+  EXPECT_NE(DumpXlsx(path).find("{\"cells\": {\"A1\": 42}"), std::string::npos);
   std::string other = dir + "/other.xlsx";
   { std::ofstream(other) << "plain"; }
   COutput o;
@@ -106,7 +108,7 @@ TEST(ExcelDevice, PowerJoinsTheCellAsSuperscript) {
     o << "σ=10" << super << 3 << normaltext << "，f" << sub("y") << "=235N/mm" << super("^2");
     EXPECT_TRUE(o.Close());
   }
-  std::string json = Dump(path);
+  std::string json = DumpXlsx(path);
   EXPECT_NE(json.find("\"A1\": \"截面面积 A=78.08cm2\", \"A2\": \"验算结论：合格\", \"A3\": \"W\", "
                       "\"A4\": \"cm\", \"A5\": \"σ=103，fy=235N/mm2\""),
             std::string::npos)
@@ -146,7 +148,7 @@ TEST(ExcelDevice, LongBookKeepsEveryPowerAndTableFiguresReadAsPrinted) {
        at = runs.find("superscript 3\n", at + 1))
     ++supers;
   EXPECT_EQ(supers, static_cast<size_t>(lines));
-  std::string json = Dump(path);
+  std::string json = DumpXlsx(path);
   EXPECT_NE(json.find("\"A1\": \"Wx=0cm3\", \"A2\": \"Wx=1cm3\""), std::string::npos);
   EXPECT_NE(
       json.find("\"A2002\": 1, \"B2002\": 0, \"C2002\": 43.66, \"A2003\": 2, \"B2003\": -12.5, "
