@@ -82,7 +82,11 @@ CSecBase& CSecBase::operator=(const CSecBase& other)
     CObj::operator=(other);
     m_nMachineType = other.m_nMachineType;
     m_Data = other.m_Data;
-    m_pLib.reset(other.m_pLib ? new CSecLibRecord(*other.m_pLib) : nullptr);
+    // A record this section holds takes the other's in place.
+    if (other.m_pLib && m_pLib)
+        *m_pLib = *other.m_pLib;
+    else
+        m_pLib.reset(other.m_pLib ? new CSecLibRecord(*other.m_pLib) : nullptr);
     m_pMat = other.GetMat();
     // The copy reads as a section whose data changed, as ever; only its
     // first measure takes the outline its source measured (see Measure).
@@ -648,10 +652,10 @@ CString CSecBase::StoredRefusal(std::initializer_list<int32_t> alsoPositive) con
         return name() + "的截面特性不合理：" + property + "！";
     // A combined section is drawn from its members: each is held to its own.
     if (const auto* combined = dynamic_cast<const CSecCom*>(this)) {
+        // Each where it is: a load asks this of thousands of sections, and
+        // a copy of each member cost more than its rules.
         for (int i = 0; i < static_cast<int>(combined->GetSecNum()); ++i) {
-            int type = 0;
-            CReal x, y;
-            const CPtr<CSecBase> member = combined->GetSec(i, type, x, y);
+            const CSecBase* member = combined->MemberAt(i);
             if (!member)
                 continue;
             if (CString why = member->StoredRefusal(); !why.IsEmpty())

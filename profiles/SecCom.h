@@ -64,6 +64,9 @@ public:
     void ReplaceSec(const CPtr<CSecBase>& sec);
     // A private copy of member index and its placement.
     CPtr<CSecBase> GetSec(int index, int& type, CReal& x, CReal& y) const;
+    // Member index where it is, to be read without a copy; null when there
+    // is none.
+    const CSecBase* MemberAt(int index) const { return index >= 0 ? Member(static_cast<size_t>(index)) : nullptr; }
     // The first member of the key, shared; an empty pointer when none.
     const CPtr<CSecBase>& GetSec(const CString& key) const;
     CPtr<CSecBase>& GetSec(const CString& key);
