@@ -195,6 +195,30 @@ function(qd_add_tests name)
   # the check scans the same memory: what a block holds stays reachable
   # through glibc's own table of blocks, and what one loses is still reported.
   list(APPEND env "LSAN_OPTIONS=intercept_tls_get_addr=0")
+  # The tests' scratch files (projects saved and read back, drawings, the
+  # plug-ins copied into private program folders) go to memory where the
+  # machine has room there: the flush of each saved project to the disk took
+  # 7 % of the damaged-project test's CPU time, and the project tests take a
+  # tenth less in memory. What is written and read back is the same.
+  if(NOT DEFINED QD_TEST_TMPDIR)
+    set(QD_TEST_TMPDIR "")
+    if(IS_DIRECTORY /dev/shm)
+      execute_process(COMMAND df -Pk /dev/shm OUTPUT_VARIABLE shm_df ERROR_QUIET RESULT_VARIABLE shm_rc)
+      if(shm_rc EQUAL 0 AND shm_df MATCHES "\n[^ ]+ +[0-9]+ +[0-9]+ +([0-9]+)")
+        # Room for the parallel runs' copied plug-ins and projects, which
+        # the tests load from there: not on a folder mounted noexec.
+        set(shm_kb ${CMAKE_MATCH_1})
+        file(STRINGS /proc/mounts shm_mount REGEX "^[^ ]+ /dev/shm ")
+        if(shm_kb GREATER 2097152 AND shm_mount AND NOT shm_mount MATCHES "noexec")
+          set(QD_TEST_TMPDIR /dev/shm)
+        endif()
+      endif()
+    endif()
+    set(QD_TEST_TMPDIR "${QD_TEST_TMPDIR}" CACHE PATH "Where the tests keep their scratch files (empty: /tmp)")
+  endif()
+  if(QD_TEST_TMPDIR)
+    list(APPEND env "TMPDIR=${QD_TEST_TMPDIR}")
+  endif()
   # The longest runs start first, so that none of them is left running alone
   # at the end of a parallel run. A cold run has no timings of a previous
   # one, and CTest then orders by these (seconds of a full run on two quiet

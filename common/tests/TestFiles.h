@@ -16,12 +16,16 @@
 
 namespace qdtest {
 
-// A new empty folder under /tmp, removed with all it holds when the object
-// goes; empty Path() when none could be made.
+// A new empty folder in the temporary folder ($TMPDIR, else /tmp), removed
+// with all it holds when the object goes; empty Path() when none could be
+// made. The test run points $TMPDIR at a folder in memory where the machine
+// has one: the tests save thousands of projects, each flushed to the disk.
 class CTempFolder {
 public:
   explicit CTempFolder(const std::string& prefix = "qdtest") {
-    std::string tmpl = "/tmp/" + prefix + "XXXXXX";
+    const char* base = getenv("TMPDIR");
+    std::string tmpl =
+        std::string(base && base[0] == '/' ? base : "/tmp") + "/" + prefix + "XXXXXX";
     if (mkdtemp(&tmpl[0]))
       m_Path = tmpl;
   }
