@@ -47,17 +47,20 @@ def top_scope(tag):
     return None
 
 
-def enum_at_file_scope(tag):
-    """An enumerator of an enumeration declared at file scope or in an unnamed
-    namespace: an unscoped one puts its names beside the file's own."""
+def enum_at_file_scope(tag, scoped):
+    """An enumerator of an unscoped enumeration declared at file scope or in
+    an unnamed namespace: it puts its names beside the file's own (those of
+    an "enum class", the scoped ones, stay inside it)."""
     scope = tag.get("scope", "")
+    if (tag["path"], scope) in scoped:
+        return False
     parts = scope.split("::")
     if len(parts) == 1:
         return True
     return len(parts) == 2 and parts[0].startswith("__anon")
 
 
-def file_local_names(tag):
+def file_local_names(tag, scoped):
     kind = tag.get("kind")
     if kind == "macro":
         return True
@@ -67,7 +70,7 @@ def file_local_names(tag):
     if kind == "function" and MACRO_LIKE.match(tag["name"]):
         return False
     if kind == "enumerator":
-        return enum_at_file_scope(tag)
+        return enum_at_file_scope(tag, scoped)
     where = top_scope(tag)
     if where is None:
         return False
@@ -82,7 +85,7 @@ def file_local_names(tag):
 
 def ctags(paths, kinds, fields=""):
     out = subprocess.run(
-        ["ctags", "--output-format=json", "--fields=+KsZf" + fields, "--extras=+F",
+        ["ctags", "--output-format=json", "--fields=+KsZf" + fields, "--fields-C++=+{properties}", "--extras=+F",
          "--kinds-C++=" + kinds, "--language-force=C++", "-f", "-", "-L", "-"],
         input="\n".join(paths), capture_output=True, text=True, check=True).stdout
     for line in out.splitlines():
@@ -251,13 +254,17 @@ def read_names(paths, top):
     if not paths:
         return names
     used = defaultdict(set)
-    for tag in ctags(paths, "+eNAU"):
+    tags = list(ctags(paths, "+eNAU"))
+    # The scoped enumerations, by source and the scope their enumerators name.
+    scoped = {(t["path"], t["scope"] + "::" + t["name"] if t.get("scope") else t["name"])
+              for t in tags if t.get("kind") == "enum" and "scopedenum" in t.get("properties", "")}
+    for tag in tags:
         if tag.get("kind") == "using":
             # "using namespace X" at file scope puts X's names beside the
             # file's own in every later source of the batch.
             if top_scope(tag) is not None:
                 used[tag["path"]].add(tag["name"])
-        elif file_local_names(tag):
+        elif file_local_names(tag, scoped):
             names[tag["path"]].add((local_name(tag), taken_from(tag)))
     declared, globals_ = header_names(top)
     for path, spaces in used.items():

@@ -27,7 +27,7 @@
 
 namespace {
 
-CPtr<CSecBase> Rect(double h, double b)
+CPtr<CSecBase> RectSection(double h, double b)
 {
     CSecRect* r = new CSecRect;
     CSecData d;
@@ -119,9 +119,9 @@ TEST(SecCom, EmptyCombination)
 TEST(SecCom, TwoPlatesByParallelAxis)
 {
     CSecCom c;
-    c.AddSec(Rect(10, 200), 0, 0.0, 105.0);
-    c.AddSec(Rect(200, 10), 0, 0.0, 0.0);
-    c.AddSec(Rect(10, 200), 0, 0.0, -105.0);
+    c.AddSec(RectSection(10, 200), 0, 0.0, 105.0);
+    c.AddSec(RectSection(200, 10), 0, 0.0, 0.0);
+    c.AddSec(RectSection(10, 200), 0, 0.0, -105.0);
     // An I of plates: 2 flanges 200 x 10 at ±105 and a web 10 x 200.
     const double A = 2 * 2000 + 2000;
     const double Ix = 2 * (200.0 * 1000 / 12 + 2000 * 105.0 * 105) + 10.0 * 8e6 / 12;
@@ -130,7 +130,8 @@ TEST(SecCom, TwoPlatesByParallelAxis)
     EXPECT_NEAR(c.Get(SEC_WX).toD(), Ix / 110.0, 1e-3);
     EXPECT_NEAR(c.Get(SEC_CY).toD(), 110.0, 1e-9);
     ExpectParallelAxis(c);
-    EXPECT_EQ(c.GetDesc(), CString("2*") + Rect(10, 200)->GetDesc() + CString("+") + Rect(200, 10)->GetDesc());
+    EXPECT_EQ(c.GetDesc(),
+              CString("2*") + RectSection(10, 200)->GetDesc() + CString("+") + RectSection(200, 10)->GetDesc());
 }
 
 TEST(SecCom, PlacementCodesMirrorAboutTheMembersCentroid)
@@ -168,7 +169,7 @@ TEST(SecCom, PlacementCodesMirrorAboutTheMembersCentroid)
 TEST(SecCom, MembersAndIndexesOutsideTheList)
 {
     CSecCom c;
-    c.AddSec(Rect(10, 20), 0, 0.0, 0.0);
+    c.AddSec(RectSection(10, 20), 0, 0.0, 0.0);
     c.AddSec(CPtr<CSecBase>(new CSecPipe), 0, 100.0, 0.0);
     c.AddSec(CPtr<CSecBase>(new CSecPipe), 0, 200.0, 0.0);
     EXPECT_FALSE(c.GetSec(CString("Sec.Base.C")));
@@ -178,8 +179,8 @@ TEST(SecCom, MembersAndIndexesOutsideTheList)
     EXPECT_FALSE(c.GetSec(3, type, x, y));
     EXPECT_FALSE(c.GetSec(-1, type, x, y));
     EXPECT_EQ(type, 9);
-    c.ReplaceSec(5, Rect(1, 1), 0, 0.0, 0.0);
-    c.ReplaceSec(-2, Rect(1, 1), 0, 0.0, 0.0);
+    c.ReplaceSec(5, RectSection(1, 1), 0, 0.0, 0.0);
+    c.ReplaceSec(-2, RectSection(1, 1), 0, 0.0, 0.0);
     c.DelSec(static_cast<int>(c.GetSecNum()));
     c.DelSec(-1);
     EXPECT_EQ(c.GetSecNum(), 3u);
@@ -197,9 +198,9 @@ TEST(SecCom, MembersAndIndexesOutsideTheList)
 TEST(SecCom, StreamRoundTripAndDamagedRecords)
 {
     CSecCom c;
-    c.AddSec(Rect(10, 200), 1, 0.0, 105.0);
+    c.AddSec(RectSection(10, 200), 1, 0.0, 105.0);
     c.AddSec(CPtr<CSecBase>(new CSecPipe), 3, 7.0, 8.0);
-    c.AddSec(Rect(10, 200), 0, 0.0, -105.0);
+    c.AddSec(RectSection(10, 200), 0, 0.0, -105.0);
     const std::vector<uint8_t> bytes = Saved(c);
     std::unique_ptr<CObj> back = Loaded(bytes);
     ASSERT_TRUE(back);
@@ -210,7 +211,7 @@ TEST(SecCom, StreamRoundTripAndDamagedRecords)
 
     // Different placements compare unequal.
     CSecCom moved(c);
-    moved.ReplaceSec(2, Rect(10, 200), 0, 0.0, -106.0);
+    moved.ReplaceSec(2, RectSection(10, 200), 0, 0.0, -106.0);
     EXPECT_FALSE(moved.Comp(c));
 
     // A placement count that differs from the member count is refused with
@@ -220,7 +221,7 @@ TEST(SecCom, StreamRoundTripAndDamagedRecords)
     damaged[countAt] = 2;
     damaged.resize(damaged.size() - (4 + 8 + 8));
     CSecCom target;
-    target.AddSec(Rect(5, 5), 0, 0.0, 0.0);
+    target.AddSec(RectSection(5, 5), 0, 0.0, 0.0);
     CStream in = CStream::FromBytes(damaged);
     CString key;
     in >> key;
@@ -565,9 +566,9 @@ TEST(SecComReport, EmptyAndRepeatedMembers)
     EXPECT_EQ(sectest::Book([&](COutput& o) { empty.Output(o, false); }), "\t组合截面无任何信息，请添加单肢截面\r\n");
 
     CSecCom c;
-    c.AddSec(Rect(10, 200), 0, 0.0, 105.0);
-    c.AddSec(Rect(10, 200), 0, 0.0, -105.0);
-    c.AddSec(Rect(200, 10), 0, 0.0, 0.0);
+    c.AddSec(RectSection(10, 200), 0, 0.0, 105.0);
+    c.AddSec(RectSection(10, 200), 0, 0.0, -105.0);
+    c.AddSec(RectSection(200, 10), 0, 0.0, 0.0);
     const std::string text = sectest::Book([&](COutput& o) { c.Output(o, false); });
     EXPECT_TRUE(Has(text, "\t钢材组合截面\r\n"));
     EXPECT_TRUE(Has(text, "截面外包高度")) << text;
@@ -613,7 +614,7 @@ TEST(SecComReport, PairsSideBySideGapThenOuterSize)
 TEST(SecCom, MemberWhoseDataFailIsLeftOut)
 {
     CSecCom c;
-    c.AddSec(Rect(10, 200), 0, 0.0, 0.0);
+    c.AddSec(RectSection(10, 200), 0, 0.0, 0.0);
     c.AddSec(CPtr<CSecBase>(new CSecPipe), 0, 300.0, 0.0);
     const double both = c.Get(SEC_A).toD();
     const double plate = 2000.0;

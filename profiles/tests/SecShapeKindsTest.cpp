@@ -12,14 +12,14 @@
 
 namespace {
 
-struct Kind {
+struct ShapeKind {
     int tool;
     const char* key;
     const char* defaultDesc;
     const char* outline; // element type on "Sec"
 };
 
-const Kind kKinds[] = {
+const ShapeKind kShapeKinds[] = {
     {4, "Sec.Base.Pipe", "圆管", "GEle.Donut"},       {5, "Sec.Base.Box", "箱形", "GEle.Region"},
     {2, "Sec.Base.C", "槽形", "GEle.PolyLine"},       {1, "Sec.Base.L", "角钢", "GEle.PolyLine"},
     {6, "Sec.Base.Z", "Z形", "GEle.PolyLine"},        {11, "Sec.Base.U", "U形", "GEle.PolyLine"},
@@ -30,7 +30,7 @@ const Kind kKinds[] = {
 
 TEST(SecShapeKinds, CreateByToolIdDrawCheckAndStore)
 {
-    for (const Kind& k : kKinds) {
+    for (const ShapeKind& k : kShapeKinds) {
         ASSERT_TRUE(CObjCreator::Inst().Has(CString(k.key))) << k.key;
         std::unique_ptr<CSecBase> sec(CSecBase::CreateSec(k.tool));
         ASSERT_TRUE(sec) << k.tool;

@@ -31,7 +31,7 @@ CSecT MakeT(const TDims& t)
     return s;
 }
 
-const TDims kExample = {75, 75, 5, 7, 8, 1, 0.05, 30};
+const TDims kTExample = {75, 75, 5, 7, 8, 1, 0.05, 30};
 
 } // namespace
 
@@ -62,7 +62,7 @@ TEST(SecT, DefaultSection)
 
 TEST(SecT, OutlineExample)
 {
-    CSecT t = MakeT(kExample);
+    CSecT t = MakeT(kTExample);
     auto o = sectest::SecOutlines(t);
     ASSERT_EQ(o.size(), 1u);
     const std::vector<CPt2D> v = sectest::Vertices(*o[0]);
@@ -107,7 +107,7 @@ TEST(SecT, DataChecks)
         {{75, 75, 5, 7, 8, 1, 0, 65}, "截面翼缘边距太大或截面圆弧半径太大"},
         {{12, 75, 5, 7, 8, 1, 0.05, 30}, "截面高度太小或截面腹板与翼缘交接圆弧半径太大"},
         {{20, 75, 5, 7, 8, 1, 0.05, 30}, nullptr},
-        {kExample, nullptr},
+        {kTExample, nullptr},
     };
     for (const Case& c : cases) {
         CSecT t = MakeT(c.d);
@@ -149,7 +149,7 @@ TEST(SecT, WidthDimensions)
 
 TEST(SecT, RoundTripsThroughAStream)
 {
-    CSecT t = MakeT(kExample);
+    CSecT t = MakeT(kTExample);
     CSecT back;
     qdtest::SaveAndLoad([&](CStream& s) { t.Save(s); }, [&](CStream& s) { back.Load(s); });
     EXPECT_TRUE(back == t);

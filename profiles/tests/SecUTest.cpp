@@ -31,7 +31,7 @@ CSecU MakeU(const UDims& u, int machine = SEC_MACHINE_COLD)
     return s;
 }
 
-const UDims kDefault = {59.5, 150, 30, 9, 2.5, 8, 15};
+const UDims kUDefault = {59.5, 150, 30, 9, 2.5, 8, 15};
 
 } // namespace
 
@@ -49,7 +49,7 @@ TEST(SecU, DefaultSection)
     EXPECT_EQ(u.Get(SEC_D).toD(), 0.0);
     EXPECT_NEAR(u.Get(SEC_AX).toD(), 81.25, 1e-9);
     EXPECT_NEAR(u.Get(SEC_AY).toD(), 272.5, 1e-9);
-    EXPECT_NEAR(MakeU(kDefault, SEC_MACHINE_WELD).Get(SEC_AY).toD(), 297.5, 1e-9);
+    EXPECT_NEAR(MakeU(kUDefault, SEC_MACHINE_WELD).Get(SEC_AY).toD(), 297.5, 1e-9);
 
     CSecU o;
     auto outlines = sectest::SecOutlines(o);
@@ -85,7 +85,7 @@ TEST(SecU, TorsionConstantIsTheThinWalledSum)
 // warping modulus was a length to the fifth power before).
 TEST(SecU, PropertiesScaleWithTheirPowersOfLength)
 {
-    CSecU a = MakeU(kDefault);
+    CSecU a = MakeU(kUDefault);
     CSecU b = MakeU({2 * 59.5, 300, 60, 18, 5, 16, 30});
     EXPECT_NEAR(b.Get(SEC_A).toD() / a.Get(SEC_A).toD(), 4.0, 1e-9);
     EXPECT_NEAR(b.Get(SEC_IT).toD() / a.Get(SEC_IT).toD(), 16.0, 1e-9);
@@ -142,7 +142,7 @@ TEST(SecU, DataChecks)
         {{59.5, 150, 30, 9, 2.5, 8, 60}, "截面交接圆弧半径太大,腹板无法与圆弧相切"},
         {{59.5, 150, 30, 9, 2.5, 0, 60}, "截面交接圆弧半径太大,腹板无法与圆弧相切"},
         {{59.5, 150, 30, 9, 2.5, 60, 0}, "截面交接圆弧半径太大,腹板无法与圆弧相切"},
-        {kDefault, nullptr},
+        {kUDefault, nullptr},
     };
     for (const Case& c : cases) {
         CSecU s = MakeU(c.d);

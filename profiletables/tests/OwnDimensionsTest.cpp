@@ -37,7 +37,7 @@ struct OwnCase {
 };
 
 template <class T>
-CSecBase* New()
+CSecBase* NewSection()
 {
     return new T();
 }
@@ -117,38 +117,38 @@ const std::map<std::string, double> kIBeamWide = {
     {"I56c:44", 0.05}, {"I56c:47", 0.03}, {"I63b:32", 0.03}, {"I63b:42", 0.02}, {"I63b:44", 0.03}, {"I63c:32", 0.05},
     {"I63c:42", 0.02}, {"I63c:44", 0.05}, {"I63c:47", 0.03}};
 
-const OwnCase kCases[] = {
+const OwnCase kOwnCases[] = {
     {"[冷弯卷边Z形]",
-     New<CSecZ>,
+     NewSection<CSecZ>,
      kLippedZ,
      1,
      {{"Z400x120x40x10:48", 0.02}, {"Z400x120x40x10:52", 0.02}, {"Z400x120x40x10:53", 0.02}}},
     {"[冷弯卷边C型钢]",
-     New<CSecC>,
+     NewSection<CSecC>,
      {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_WYMAX, SEC_IXR, SEC_IYR, SEC_IW, SEC_WW1, SEC_WW2, SEC_E0,
       SEC_IT},
      1,
      kLippedCWide},
-    {"[热轧等边角钢]", New<CSecL>, kEqualAngle, 3},
-    {"[热轧不等边角钢]", New<CSecL>, kAngle, 1, {{"L100x63x7:50", 0.0}, {"L70x45x4:48", 0.02}}},
-    {"[热轧宽翼缘H型钢]", New<CSecI>, kSymmetric, 2},
-    {"[热轧宽翼缘T型钢]", New<CSecT>, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR, SEC_IYR}, 2},
-    {"[冷弯圆钢管]", New<CSecPipe>, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR}, 5},
-    {"[热轧无缝圆钢管]", New<CSecPipe>, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR}, 7},
-    {"[焊接圆钢管]", New<CSecPipe>, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR}, 7},
-    {"[冷弯方钢管]", New<CSecBox>, kSymmetric, 1, kSquareTubeWide},
-    {"[冷弯矩钢管]", New<CSecBox>, kSymmetric, 1, kRectTubeWide},
-    {"[热轧普通槽钢]", New<CSecC>, kChannel, 1, kChannelWide},
-    {"[热轧轻型槽钢]", New<CSecC>, kChannel, 1, kChannelWide},
-    {"[热轧普通工字钢]", New<CSecI>, kSymmetric, 1, kIBeamWide},
-    {"[热轧轻型工字钢]", New<CSecI>, kSymmetric, 1},
-    {"[热轧中翼缘H型钢]", New<CSecI>, kSymmetric, 1},
-    {"[热轧窄翼缘H型钢]", New<CSecI>, kSymmetric, 1},
-    {"[热轧薄壁H型钢]", New<CSecI>, kSymmetric, 1},
-    {"[热轧H型钢桩]", New<CSecI>, kSymmetric, 1},
-    {"[大通高频焊接H型钢]", New<CSecI>, kSymmetric, 1},
-    {"[热轧中翼缘T型钢]", New<CSecT>, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR, SEC_IYR}, 1},
-    {"[热轧窄翼缘T型钢]", New<CSecT>, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR, SEC_IYR}, 1},
+    {"[热轧等边角钢]", NewSection<CSecL>, kEqualAngle, 3},
+    {"[热轧不等边角钢]", NewSection<CSecL>, kAngle, 1, {{"L100x63x7:50", 0.0}, {"L70x45x4:48", 0.02}}},
+    {"[热轧宽翼缘H型钢]", NewSection<CSecI>, kSymmetric, 2},
+    {"[热轧宽翼缘T型钢]", NewSection<CSecT>, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR, SEC_IYR}, 2},
+    {"[冷弯圆钢管]", NewSection<CSecPipe>, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR}, 5},
+    {"[热轧无缝圆钢管]", NewSection<CSecPipe>, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR}, 7},
+    {"[焊接圆钢管]", NewSection<CSecPipe>, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR}, 7},
+    {"[冷弯方钢管]", NewSection<CSecBox>, kSymmetric, 1, kSquareTubeWide},
+    {"[冷弯矩钢管]", NewSection<CSecBox>, kSymmetric, 1, kRectTubeWide},
+    {"[热轧普通槽钢]", NewSection<CSecC>, kChannel, 1, kChannelWide},
+    {"[热轧轻型槽钢]", NewSection<CSecC>, kChannel, 1, kChannelWide},
+    {"[热轧普通工字钢]", NewSection<CSecI>, kSymmetric, 1, kIBeamWide},
+    {"[热轧轻型工字钢]", NewSection<CSecI>, kSymmetric, 1},
+    {"[热轧中翼缘H型钢]", NewSection<CSecI>, kSymmetric, 1},
+    {"[热轧窄翼缘H型钢]", NewSection<CSecI>, kSymmetric, 1},
+    {"[热轧薄壁H型钢]", NewSection<CSecI>, kSymmetric, 1},
+    {"[热轧H型钢桩]", NewSection<CSecI>, kSymmetric, 1},
+    {"[大通高频焊接H型钢]", NewSection<CSecI>, kSymmetric, 1},
+    {"[热轧中翼缘T型钢]", NewSection<CSecT>, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR, SEC_IYR}, 1},
+    {"[热轧窄翼缘T型钢]", NewSection<CSecT>, {SEC_A, SEC_IX, SEC_IY, SEC_IXY, SEC_WX, SEC_WY, SEC_IXR, SEC_IYR}, 1},
 };
 
 // The scale an id's difference is measured against: its own size, or for a
@@ -163,7 +163,7 @@ double Scale(const CSecBase& lib, int id)
 
 TEST(OwnDimensions, GiveTheirRecordsPropertiesWithinOnePerCent)
 {
-    for (const OwnCase& c : kCases) {
+    for (const OwnCase& c : kOwnCases) {
         const proftables::STable& t = tabletest::Table(c.table);
         CDatabase db;
         ASSERT_TRUE(db.Open((tabletest::kDbDir + "/" + proftables::LibraryDbName(t.library)).c_str()));

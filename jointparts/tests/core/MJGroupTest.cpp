@@ -13,7 +13,7 @@
 
 namespace {
 
-CPtr<CMatConcrete> Concrete(const char* name)
+CPtr<CMatConcrete> ConcreteNamed(const char* name)
 {
     CMats& mats = *GetLibData<CMats>(QD_TOOL_MATS);
     for (auto it = mats.GetBeginMatConcrete(); it != mats.GetEndMatConcrete(); ++it)
@@ -30,7 +30,7 @@ struct Embedded {
     CMJGroup group;
     Embedded(int rows, int cols, double d, int grade)
     {
-        wall.SetMatCon(Concrete("C30"));
+        wall.SetMatCon(ConcreteNamed("C30"));
         plate.SetSBan(PlateOf(14));
         group.SetWallSec(&wall);
         group.SetMaoBan(&plate);
@@ -80,7 +80,7 @@ TEST_F(AnchorBarTest, ShearWithItsMomentAsksForBothAreas)
                           Case{10e3, 20e6, 1327.0 / 1017.88}}) {
         SCOPED_TRACE(c.M);
         Embedded e(3, 3, 12, 0);
-        e.wall.SetMatCon(Concrete("C20"));
+        e.wall.SetMatCon(ConcreteNamed("C20"));
         e.plate.SetSBan(PlateOf(8));
         e.group.Set(3, 130.0, 3, 100.0);
         const double ab = 0.6 + 0.25 * 8.0 / 12.0, z = 260.0, k = 0.9 * 210.0;
@@ -233,7 +233,7 @@ TEST_F(AnchorBarTest, AnchorageLength)
                           {"C25", 8, 0, 250},  {"C80", 20, 0, 600}, {"C20", 8, 1, 250}};
     for (const Case& c : cases) {
         Embedded e(3, 2, c.d, 2);
-        e.wall.SetMatCon(Concrete(c.concrete));
+        e.wall.SetMatCon(ConcreteNamed(c.concrete));
         e.group.SetMJType(c.type);
         EXPECT_NEAR(e.group.GetMinAnchorLength().toD(), c.la, 1e-9) << c.concrete << " " << c.d;
     }

@@ -7,7 +7,7 @@ namespace {
 
 // H 400, Tf 13, Tw 8, B1 200: Line2 and Line3 at ∓187 for a beam towards
 // +x, at ±187 towards -x.
-CLinkSecI Beam(double dir = 1.0, double H = 400)
+CLinkSecI PlatedBeam(double dir = 1.0, double H = 400)
 {
     CLinkSecI e;
     const CLine axis(0, 0, dir * 2000, 0);
@@ -38,7 +38,7 @@ TEST_F(LinkSecPlatesTest, WebPlateStandsOnAFivesGridOffTheFlangeClearances)
     // it reaches into a clearance.
     const Case cases[] = {{1, 30, 30, 200, 0}, {1, 10, 50, 300, 15}, {1, 50, 50, 300, 0}};
     for (const Case& c : cases) {
-        CLinkSecI beam = Beam(c.dir);
+        CLinkSecI beam = PlatedBeam(c.dir);
         CLinkBan plate;
         const CPt2D centre = beam.InterSecWebBan(plate, c.h, 100, c.ct, c.cb, 0);
         EXPECT_EQ(centre, CPt2D(50, c.yc)) << c.ct << "/" << c.cb;
@@ -49,7 +49,7 @@ TEST_F(LinkSecPlatesTest, WebPlateStandsOnAFivesGridOffTheFlangeClearances)
     // Towards -x the top edge comes first, and the plate stands the same
     // on the member's own side: flange 1 lies below there.
     for (const Case& c : cases) {
-        CLinkSecI back = Beam(-1);
+        CLinkSecI back = PlatedBeam(-1);
         CLinkBan plate;
         const CPt2D centre = back.InterSecWebBan(plate, c.h, 100, c.ct, c.cb, 0);
         EXPECT_EQ(centre, CPt2D(-50, -c.yc)) << c.ct << "/" << c.cb;
@@ -61,7 +61,7 @@ TEST_F(LinkSecPlatesTest, WebPlateStandsOnAFivesGridOffTheFlangeClearances)
 
 TEST_F(LinkSecPlatesTest, PanelAndStubWebPlates)
 {
-    CLinkSecI beam = Beam();
+    CLinkSecI beam = PlatedBeam();
     CLinkSecI column = Column();
     CLinkBan plate;
     // No gap before the bolted part: the tongue starts at the clearance
@@ -73,7 +73,7 @@ TEST_F(LinkSecPlatesTest, PanelAndStubWebPlates)
     EXPECT_EQ(plate.Pt(3), CPt2D(290, -100));
     EXPECT_EQ(c, CPt2D(230, 0));
 
-    CLinkSecI back = Beam(-1);
+    CLinkSecI back = PlatedBeam(-1);
     back.InterSecWebBanF(plate, column, 200, 120, 20, 0);
     EXPECT_EQ(plate.Pt(0), CPt2D(-5, 187));
 
@@ -87,7 +87,7 @@ TEST_F(LinkSecPlatesTest, PanelAndStubWebPlates)
 
 TEST_F(LinkSecPlatesTest, LapPlateOnAGirderEndsAtTheFlangeWhenTheTopsAreFlush)
 {
-    CLinkSecI beam = Beam(1, 300);
+    CLinkSecI beam = PlatedBeam(1, 300);
     CLinkSecI girder;
     const CLine axis(0, 0, 0, -3000);
     girder.SetSec(ISection(500, 250, 14, 14, 10), &axis);
@@ -110,7 +110,7 @@ TEST_F(LinkSecPlatesTest, CoverPlatesAndRibsTakeTheOtherMembersFlange)
 {
     // A column top under a beam towards +x.
     CLinkSecI column = Column(300);
-    CLinkSecI beam = Beam();
+    CLinkSecI beam = PlatedBeam();
     const CReal y0 = column.Line1().GetStPt().y;
     CLinkBan cover;
     column.InterSecCorverBanF(cover, beam, 50);
@@ -127,7 +127,7 @@ TEST_F(LinkSecPlatesTest, CoverPlatesAndRibsTakeTheOtherMembersFlange)
     EXPECT_EQ(beam.Line1().GetStPt().x, CReal(0)) << "the other flange stays";
 
     // A rib with a tongue: mode 2 trims nothing.
-    CLinkSecI other = Beam();
+    CLinkSecI other = PlatedBeam();
     CLinkBan rib;
     column.InterSecRibBan1F(rib, other, 40, 2);
     ASSERT_EQ(rib.GetPtNum(), 6);
@@ -141,7 +141,7 @@ TEST_F(LinkSecPlatesTest, CoverPlatesAndRibsTakeTheOtherMembersFlange)
 
     // The continuity rib between the column's flanges at the beam's flange.
     CLinkSecI col = Column(300);
-    CLinkSecI b = Beam();
+    CLinkSecI b = PlatedBeam();
     CLinkBan cont;
     col.InterSecRibBan(cont, b);
     ASSERT_EQ(cont.GetPtNum(), 4);
@@ -152,12 +152,12 @@ TEST_F(LinkSecPlatesTest, CoverPlatesAndRibsTakeTheOtherMembersFlange)
 TEST_F(LinkSecPlatesTest, HeightsAvailableOnTheWeb)
 {
     // A difference in y: negative towards +x, positive towards -x.
-    EXPECT_EQ(Beam(1).GetMaxH(10, 50), CReal(-354));
-    EXPECT_EQ(Beam(-1).GetMaxH(10, 50), CReal(354));
+    EXPECT_EQ(PlatedBeam(1).GetMaxH(10, 50), CReal(-354));
+    EXPECT_EQ(PlatedBeam(-1).GetMaxH(10, 50), CReal(354));
     // Inset 10 from flange 2 and 25 (13 + 10 rounded up to fives) from the
     // outer face of flange 1: 400 - 13 - 10 - 25.
-    EXPECT_EQ(Beam(1).GetLinkBanMaxH(10, 100), CReal(352));
+    EXPECT_EQ(PlatedBeam(1).GetLinkBanMaxH(10, 100), CReal(352));
     CLinkBan rib;
-    Beam(1).InterSecRibBan(rib, 20, 0, 10, 50);
+    PlatedBeam(1).InterSecRibBan(rib, 20, 0, 10, 50);
     EXPECT_EQ(rib.Pt(2), CPt2D(38, -177));
 }

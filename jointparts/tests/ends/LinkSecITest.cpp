@@ -14,7 +14,7 @@ namespace {
 const CLine kBeamAxis(0, 0, 6000, 0);
 
 // The I end of the section on the axis.
-CLinkSecI End(const CPtr<CSecBase>& sec, const CLine& axis, bool axial = true)
+CLinkSecI EndOf(const CPtr<CSecBase>& sec, const CLine& axis, bool axial = true)
 {
     CLinkSecI e;
     e.SetAxial(axial);
@@ -65,7 +65,7 @@ TEST_F(LinkSecITest, EveryKindIsMadeByItsKeyStoredExactlyAndCopiedWithItsOwnSect
 TEST_F(LinkSecITest, SetSecSharesTheSectionAndAssignmentClonesIt)
 {
     CPtr<CSecBase> sec = ISection(400, 200, 13, 13, 8);
-    CLinkSecI a = End(sec, kBeamAxis), b;
+    CLinkSecI a = EndOf(sec, kBeamAxis), b;
     EXPECT_EQ(a.GetSec().get(), sec.get());
     b = a;
     EXPECT_NE(b.GetSec().get(), sec.get());
@@ -75,7 +75,7 @@ TEST_F(LinkSecITest, SetSecSharesTheSectionAndAssignmentClonesIt)
     EXPECT_FALSE(a == b);
 
     // The axis is not compared; the axial flag is.
-    CLinkSecI c = End(ISection(400, 200, 13, 13, 8), kBeamAxis), d = c;
+    CLinkSecI c = EndOf(ISection(400, 200, 13, 13, 8), kBeamAxis), d = c;
     d.Line() = CLine(0, 0, 100, 100);
     EXPECT_TRUE(c == d);
     d.SetAxial(false);
@@ -99,7 +99,7 @@ TEST_F(LinkSecITest, TestISectionHasItsWebInTheMiddle)
 
 TEST_F(LinkSecITest, SectionSizesSeenInEitherPlane)
 {
-    CLinkSecI e = End(ISection(400, 200, 13, 16, 8), kBeamAxis);
+    CLinkSecI e = EndOf(ISection(400, 200, 13, 16, 8), kBeamAxis);
     CReal h, b, tf, tw, r, extra = 7;
     e.GetSecParam(0, h, b, tf, tw, r, extra);
     EXPECT_EQ(h.toD(), 400.0);
@@ -137,12 +137,12 @@ TEST_F(LinkSecITest, UniformOutlineInBothPlanes)
 {
     CPtr<CSecBase> sec = ISection(400, 200, 13, 16, 8);
     const double cy = sec->Get(SEC_CY).toD();
-    CLinkSecI web = End(sec, kBeamAxis, true);
+    CLinkSecI web = EndOf(sec, kBeamAxis, true);
     const double ys[4] = {-cy, 16 - cy, 400 - cy - 13, 400 - cy};
     const CLine* lines[4] = {&web.Line1(), &web.Line2(), &web.Line3(), &web.Line4()};
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(*lines[i], CLine(0, ys[i], 6000, ys[i])) << "line " << i + 1;
-    CLinkSecI flanges = End(sec, kBeamAxis, false);
+    CLinkSecI flanges = EndOf(sec, kBeamAxis, false);
     EXPECT_EQ(flanges.Line1(), CLine(0, -100, 6000, -100));
     EXPECT_EQ(flanges.Line3(), CLine(0, 4, 6000, 4));
     EXPECT_EQ(flanges.Line4(), CLine(0, 100, 6000, 100));
@@ -189,13 +189,13 @@ TEST_F(LinkSecITest, TaperTypePlacesTheDeeperEnd)
 
 TEST_F(LinkSecITest, CrossMovesTheFarEndsOntoTheCut)
 {
-    CLinkSecI beam = End(ISection(400, 200, 13, 13, 8), CLine(0, 0, -6000, 0));
+    CLinkSecI beam = EndOf(ISection(400, 200, 13, 13, 8), CLine(0, 0, -6000, 0));
     beam.Cross(300);
     for (const CLine* l : {&beam.Line1(), &beam.Line2(), &beam.Line3(), &beam.Line4()}) {
         EXPECT_EQ(l->GetEdPt().x, CReal(-300));
         EXPECT_EQ(l->GetStPt().x, CReal(0));
     }
-    CLinkSecI column = End(ISection(300, 300, 16, 16, 10), CLine(0, 0, 0, -4000));
+    CLinkSecI column = EndOf(ISection(300, 300, 16, 16, 10), CLine(0, 0, 0, -4000));
     column.Cross(300);
     for (const CLine* l : {&column.Line1(), &column.Line2(), &column.Line3(), &column.Line4()})
         EXPECT_EQ(l->GetEdPt().y, CReal(-300));
@@ -206,8 +206,8 @@ TEST_F(LinkSecITest, ABeamFramesIntoTheColumnFaceTurnedTowardsIt)
 {
     // A 300 column downwards from the joint: its Line4 lies at x = 150.
     for (double dir : {1.0, -1.0}) {
-        CLinkSecI column = End(ISection(300, 300, 16, 16, 10), CLine(0, 0, 0, -4000));
-        CLinkSecI beam = End(ISection(400, 200, 13, 13, 8), CLine(0, 0, dir * 6000, 0));
+        CLinkSecI column = EndOf(ISection(300, 300, 16, 16, 10), CLine(0, 0, 0, -4000));
+        CLinkSecI beam = EndOf(ISection(400, 200, 13, 13, 8), CLine(0, 0, dir * 6000, 0));
         EXPECT_EQ(column.Line4().GetStPt().x.toD(), 150.0);
         column.InterSec(beam);
         for (const CLine* l : {&beam.Line1(), &beam.Line2(), &beam.Line3(), &beam.Line4()})
@@ -221,8 +221,8 @@ TEST_F(LinkSecITest, ABeamFramesIntoTheColumnFaceTurnedTowardsIt)
 
 TEST_F(LinkSecITest, MembersMeetingAtAMitreShareTheirCorners)
 {
-    CLinkSecI a = End(ISection(400, 200, 13, 13, 8), CLine(0, 0, 6000, 0));
-    CLinkSecI b = End(ISection(400, 200, 13, 13, 8), CLine(0, 0, 0, 6000));
+    CLinkSecI a = EndOf(ISection(400, 200, 13, 13, 8), CLine(0, 0, 6000, 0));
+    CLinkSecI b = EndOf(ISection(400, 200, 13, 13, 8), CLine(0, 0, 0, 6000));
     a.InterSecS(b);
     // Each pair of faces meets at a corner of the square both members
     // cover.
@@ -238,7 +238,7 @@ TEST_F(LinkSecITest, MembersMeetingAtAMitreShareTheirCorners)
 TEST_F(LinkSecITest, FlangeButtWeldsTakeTheirFlangesInTheJointsOrder)
 {
     // The joints pass (top, bottom) and rely on the first weld carrying Tf1.
-    CLinkSecI beam = End(ISection(400, 200, 12, 16, 8), kBeamAxis);
+    CLinkSecI beam = EndOf(ISection(400, 200, 12, 16, 8), kBeamAxis);
     CWeldButt first, second;
     first.SetPlane(2);
     first.SetExist(0);
@@ -264,7 +264,7 @@ TEST_F(LinkSecITest, FlangeButtWeldsTakeTheirFlangesInTheJointsOrder)
 TEST_F(LinkSecITest, FilletWeldAroundTheEndOrAlongTheWeb)
 {
     // A column: its faces start at x = ±200 and ±187.
-    CLinkSecI column = End(ISection(400, 200, 13, 13, 8), CLine(0, 0, 0, -4000));
+    CLinkSecI column = EndOf(ISection(400, 200, 13, 13, 8), CLine(0, 0, 0, -4000));
     CWeldFillet all, web;
     column.InterSecFillet(all, 0);
     column.InterSecFillet(web, 1);
@@ -280,7 +280,7 @@ TEST_F(LinkSecITest, FilletWeldAroundTheEndOrAlongTheWeb)
 
 TEST_F(LinkSecITest, LoadKeepsTheStoredOutlineAndSetSecOnItsOwnSectionDerivesAgain)
 {
-    CLinkSecI e = End(ISection(400, 200, 13, 13, 8), kBeamAxis);
+    CLinkSecI e = EndOf(ISection(400, 200, 13, 13, 8), kBeamAxis);
     e.Cross(1000);
     e.SetTaperType(1);
     CLinkSecI back;

@@ -19,7 +19,7 @@
 
 namespace {
 
-CLinkSecI Beam(const CLine& axis, double H = 500)
+CLinkSecI BeamOnAxis(const CLine& axis, double H = 500)
 {
     CLinkSecI e;
     e.SetSec(ISection(H, 200, 13, 13, 8), &axis);
@@ -336,7 +336,7 @@ TEST_F(LinkSecKindsTest, PipeColumnMeetsItsBeams)
         EXPECT_EQ(std::fabs(lines[i]->GetStPt().x.toD()), std::fabs(xs[i]));
     EXPECT_EQ(pipe.Line1().GetStPt().x, -pipe.Line4().GetStPt().x);
 
-    CLinkSecI beam = Beam(CLine(0, 0, 3000, 0), 600);
+    CLinkSecI beam = BeamOnAxis(CLine(0, 0, 3000, 0), 600);
     pipe.InterSec(beam);
     EXPECT_EQ(pipe.Line1().GetStPt().y, CReal(300)) << "the column runs on past the joint";
     EXPECT_EQ(beam.Line1().GetStPt().x, CReal(250)) << "the beam stops at the outer face";
@@ -410,7 +410,7 @@ TEST_F(LinkSecKindsTest, WallStopsTheBeamAtItsFaceFromEitherSide)
         CLinkSecWall w;
         w.SetLines(-1);
         const double a = c.angle * M_PI / 180;
-        CLinkSecI beam = Beam(CLine(0, 0, 3000 * std::cos(a), 3000 * std::sin(a)));
+        CLinkSecI beam = BeamOnAxis(CLine(0, 0, 3000 * std::cos(a), 3000 * std::sin(a)));
         const CLine before = beam.Line1();
         w.InterSec(beam);
         EXPECT_EQ(w.Line1().GetStPt().y, CReal(250)) << c.angle;

@@ -20,9 +20,9 @@ namespace {
 
 // A column through the origin: the member end above points up, the one
 // below points down; flanges 20 thick at x = ±250, inner faces ±230.
-struct Column {
+struct BracketColumn {
     CLinkSecI upper, lower;
-    explicit Column(const CPtr<CSecBase>& sec = ISection(500, 300, 20, 20, 10))
+    explicit BracketColumn(const CPtr<CSecBase>& sec = ISection(500, 300, 20, 20, 10))
     {
         const CLine up(0, 0, 0, 4500), down(0, 0, 0, -4500);
         upper.SetSec(sec, &up);
@@ -42,7 +42,7 @@ BRACKET_PARAM IParam(double H, double B, double tf, double tw, int dir = 1, doub
 
 // A generated bracket on the column (twice, so that a computed rib height
 // is final).
-void Place(CBracketHandle& h, const BRACKET_PARAM& p, const Column& c)
+void Place(CBracketHandle& h, const BRACKET_PARAM& p, const BracketColumn& c)
 {
     h.SetParameter(p);
     h.SetRelation(&c.upper, &c.lower);
@@ -121,7 +121,7 @@ TEST_F(BracketTest, RecordsByKeyReadBackAsTheKindTheSectionNames)
         EXPECT_EQ(b->GetType(), key);
     }
 
-    Column c;
+    BracketColumn c;
     BRACKET_PARAM box;
     box.SetSec(BoxSection(500, 300, 12, 16));
     h->SetID(30);
@@ -182,7 +182,7 @@ TEST_F(BracketTest, RecordWithASideOtherThanLeftOrRightIsRefusedNamingIt)
 
 TEST_F(BracketTest, RelationsNumberThePartsAndCopiesComeWithoutThem)
 {
-    Column c;
+    BracketColumn c;
     CBracketHandle h;
     h.SetID(100);
     h.SetID();
@@ -206,7 +206,7 @@ TEST_F(BracketTest, RelationsNumberThePartsAndCopiesComeWithoutThem)
 
 TEST_F(BracketTest, PlatesLieOnTheColumnFaceAndFollowTheCut)
 {
-    Column c;
+    BracketColumn c;
     const double face = 250.0;
     CBracketHandle h;
     BRACKET_PARAM p = IParam(500, 300, 20, 10);
@@ -265,7 +265,7 @@ TEST_F(BracketTest, PlatesLieOnTheColumnFaceAndFollowTheCut)
 
 TEST_F(BracketTest, BoxBracketRunsAtFullDepthWithARectangularWeld)
 {
-    Column c;
+    BracketColumn c;
     CBracketHandle h("LEle.BracketX");
     BRACKET_PARAM p;
     p.SetSec(BoxSection(500, 300, 12, 16));
@@ -295,7 +295,7 @@ TEST_F(BracketTest, CheckOfTheSectionAtTheColumnFace)
 {
     // F 500 kN at 200 mm: M 100 kN·m. The I section 500 × 300 × 16 × 10 of
     // Q235 (f 215): W = I/(H/2) with I = (B·H³ − (B − tw)·hw³)/12.
-    Column c;
+    BracketColumn c;
     CBracketHandle h;
     BRACKET_PARAM p = IParam(500, 300, 16, 10);
     const double W = (300.0 * std::pow(500.0, 3) - 290.0 * std::pow(468.0, 3)) / 12.0 / 250.0;
@@ -357,7 +357,7 @@ TEST_F(BracketTest, WebShearAndReducedStressAtTheColumnFace)
     const double S = 200.0 * 14.0 * 193.0 + 10.0 * 186.0 * 93.0, S1 = 200.0 * 14.0 * 193.0;
     ASSERT_NEAR(I, 2.5158e8, 1e4);
     ASSERT_DOUBLE_EQ(S, 713380.0);
-    Column c(ISection(400, 300, 16, 16, 10));
+    BracketColumn c(ISection(400, 300, 16, 16, 10));
     const struct {
         double F, tau, tauRatio, reduced;
         bool passed;
@@ -400,7 +400,7 @@ TEST_F(BracketTest, WeldLegIsBoundByTheBracketWeb)
     // The weld joins the 16 mm column flange to the bracket's 14 mm flanges
     // and 10 mm web (GB 50017-2003 8.2.7): hf,max = 1.2·10 = 12, hf,min =
     // 1.5·√16 = 6; a 13 mm leg fails.
-    Column c(ISection(400, 300, 16, 16, 10));
+    BracketColumn c(ISection(400, 300, 16, 16, 10));
     CBracketHandle h;
     BRACKET_PARAM p = IParam(400, 200, 14, 10);
     p.SetN(300e3);
@@ -419,7 +419,7 @@ TEST_F(BracketTest, PlainBracketChecksItsFlangeWidthAgainstTheColumn)
 {
     // The plain bracket lays out nothing: its flanges keep their 10 mm
     // width setting, one row when both are alike.
-    Column c(ISection(500, 250, 20, 20, 10));
+    BracketColumn c(ISection(500, 250, 20, 20, 10));
     CBracketHandle h("LEle.Bracket");
     h.SetRelation(&c.upper, &c.lower);
     h.CheckConstruct();
@@ -438,7 +438,7 @@ TEST_F(BracketTest, PlainBracketChecksItsFlangeWidthAgainstTheColumn)
 
 TEST_F(BracketTest, ColumnStiffenersLevelWithTheFlanges)
 {
-    Column c;
+    BracketColumn c;
     CBracketHandle h;
     Place(h, IParam(500, 300, 20, 10), c);
     CLinkBanSec top, bottom;
@@ -472,7 +472,7 @@ TEST_F(BracketTest, ColumnStiffenersLevelWithTheFlanges)
 
 TEST_F(BracketTest, DrawingOutlinesDimensionsMarksAndWeldTag)
 {
-    Column c;
+    BracketColumn c;
     struct Case {
         const char* key;
         double cut;

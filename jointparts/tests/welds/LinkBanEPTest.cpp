@@ -15,7 +15,7 @@ namespace {
 
 using PK = CLinkBanEP;
 
-const CLine kBeamAxis(0, 0, 6000, 0);
+const CLine kPlateBeamAxis(0, 0, 6000, 0);
 
 // A friction-type M20 bolt with the pretension P (N) and hole d0.
 CBolt Friction(double P = 155000.0, double d0 = 21.5, int type = 4)
@@ -33,8 +33,8 @@ struct Part {
     int kind;
     double dist, t, h;
 };
-CLinkBanEP Plate(double depth, double L1, double tf, double tw, double t, std::initializer_list<Part> parts,
-                 const CBolt& bolt = Friction())
+CLinkBanEP EndPlate(double depth, double L1, double tf, double tw, double t, std::initializer_list<Part> parts,
+                    const CBolt& bolt = Friction())
 {
     CLinkBanEP p;
     p.SecBan1().SetLx(200.0);
@@ -60,11 +60,11 @@ std::vector<double> Dists(const CLinkBanEP& p)
     return d;
 }
 
-CLinkSecI End(const CPtr<CSecBase>& sec)
+CLinkSecI BeamEnd(const CPtr<CSecBase>& sec)
 {
     CLinkSecI e;
     e.SetAxial(true);
-    e.SetSec(sec, &kBeamAxis);
+    e.SetSec(sec, &kPlateBeamAxis);
     return e;
 }
 
@@ -88,7 +88,7 @@ TEST_F(LinkBanEPTest, NewPlateByKeyAndItsRecordReadBackByteForByte)
     ASSERT_TRUE(freshBack);
     EXPECT_TRUE(freshBack->Comp(*fresh));
 
-    CLinkSecI end = End(ISection(400, 200, 12, 12, 10));
+    CLinkSecI end = BeamEnd(ISection(400, 200, 12, 12, 10));
     CLinkBanEP p;
     p.SetID(7);
     p.SetL1(50);
@@ -171,7 +171,7 @@ TEST_F(LinkBanEPTest, SizesFollowTheLineExtensionsAndWidthAndIdentifiersCountOn)
 TEST_F(LinkBanEPTest, ReportListsThePartsFromTheTensionEdge)
 {
     CLinkBanEP p =
-        Plate(400, 0, 12, 10, 20, {{0, 28, 12, 0}, {1, 45, 0, 0}, {2, 80, 8, 60}, {1, 80, 0, 0}, {0, 45, 12, 0}});
+        EndPlate(400, 0, 12, 10, 20, {{0, 28, 12, 0}, {1, 45, 0, 0}, {2, 80, 8, 60}, {1, 80, 0, 0}, {0, 45, 12, 0}});
     const std::string book = sectest::Book([&](COutput& out) { p.OutputBasicInfo("端板", &out); });
     EXPECT_TRUE(sectest::Has(book, "板采用：宽(mm)×长(mm)：200×400，厚(mm)：20")) << book;
     EXPECT_TRUE(sectest::Has(book, "螺栓采用："));
@@ -182,7 +182,7 @@ TEST_F(LinkBanEPTest, ReportListsThePartsFromTheTensionEdge)
 
 TEST_F(LinkBanEPTest, GenerateTakesTheMemberAndFitsASequenceToANewDepth)
 {
-    CLinkSecI end = End(ISection(400, 200, 12, 12, 10));
+    CLinkSecI end = BeamEnd(ISection(400, 200, 12, 12, 10));
     CLinkBanEP p;
     p.SetExtraWidth(40);
     p.SetL1(50);
@@ -198,7 +198,7 @@ TEST_F(LinkBanEPTest, GenerateTakesTheMemberAndFitsASequenceToANewDepth)
     EXPECT_EQ(p.BoltGroup().GetLinkBanNum(), 2);
 
     // Unequal flanges: side -1 puts the other flange in tension.
-    CLinkSecI uneq = End(ISection(400, 200, 12, 16, 10));
+    CLinkSecI uneq = BeamEnd(ISection(400, 200, 12, 16, 10));
     CLinkBanEP s;
     s.SetLine(CLine(0, -200, 0, 200));
     s.Generate(uneq, 1, false);
@@ -211,7 +211,7 @@ TEST_F(LinkBanEPTest, GenerateTakesTheMemberAndFitsASequenceToANewDepth)
     EXPECT_EQ(s.BoltGroup().GetLinkBanNum(), 1);
 
     // The member grows by 100: the compression half moves with its flange.
-    CLinkSecI deep = End(ISection(500, 200, 12, 12, 10));
+    CLinkSecI deep = BeamEnd(ISection(500, 200, 12, 12, 10));
     CLinkBanEP q;
     q.SetL1(50);
     q.SetLine(CLine(0, -250, 0, 250));
@@ -234,7 +234,7 @@ TEST_F(LinkBanEPTest, GenerateTakesTheMemberAndFitsASequenceToANewDepth)
 TEST_F(LinkBanEPTest, ElementsComeFromTheSequenceAndMirrorCopiesTheTensionHalf)
 {
     CLinkBanEP p =
-        Plate(400, 0, 12, 10, 20, {{0, 28, 12, 0}, {1, 45, 0, 0}, {2, 80, 8, 60}, {1, 80, 0, 0}, {0, 45, 12, 0}});
+        EndPlate(400, 0, 12, 10, 20, {{0, 28, 12, 0}, {1, 45, 0, 0}, {2, 80, 8, 60}, {1, 80, 0, 0}, {0, 45, 12, 0}});
     const std::vector<double> rows = p.BoltGroup().GetRowPos();
     EXPECT_EQ(rows, (std::vector<double>{0, 160}));
     EXPECT_EQ(p.BoltGroup().GetColNum(), 1);
@@ -246,7 +246,7 @@ TEST_F(LinkBanEPTest, ElementsComeFromTheSequenceAndMirrorCopiesTheTensionHalf)
     EXPECT_EQ(p.Rib(0).GetInsPtNum(), 2);
 
     CLinkBanEP m =
-        Plate(400, 50, 12, 10, 20, {{0, 56, 12, 0}, {1, 45, 0, 0}, {1, 100, 0, 0}, {1, 150, 0, 0}, {0, 93, 12, 0}});
+        EndPlate(400, 50, 12, 10, 20, {{0, 56, 12, 0}, {1, 45, 0, 0}, {1, 100, 0, 0}, {1, 150, 0, 0}, {0, 93, 12, 0}});
     m.Mirror();
     EXPECT_EQ(Dists(m), (std::vector<double>{56, 45, 100, 98, 100, 45}));
     EXPECT_EQ(m.GetL2(), 50.0);
@@ -254,7 +254,7 @@ TEST_F(LinkBanEPTest, ElementsComeFromTheSequenceAndMirrorCopiesTheTensionHalf)
     EXPECT_EQ(m.GetEleT(5), 12.0);
 
     // A last staying part on the middle is its own image.
-    CLinkBanEP c = Plate(400, 50, 12, 10, 20, {{0, 56, 12, 0}, {1, 45, 0, 0}, {2, 149, 8, 60}, {0, 194, 12, 0}});
+    CLinkBanEP c = EndPlate(400, 50, 12, 10, 20, {{0, 56, 12, 0}, {1, 45, 0, 0}, {2, 149, 8, 60}, {0, 194, 12, 0}});
     c.Mirror();
     EXPECT_EQ(Dists(c), (std::vector<double>{56, 45, 149, 149, 45}));
     EXPECT_EQ(c.GetType(3), PK::PART_BOLT);
@@ -301,7 +301,7 @@ TEST_F(LinkBanEPTest, PlateThicknessBySupportClass)
     };
     for (const Case& c : cases) {
         for (double t : {25.0, 28.0}) {
-            CLinkBanEP p = Plate(400, c.L1, 16, 10, t, c.parts);
+            CLinkBanEP p = EndPlate(400, c.L1, 16, 10, t, c.parts);
             ASSERT_EQ(p.GetF(), 205.0);
             bool ok = false;
             const std::string book = sectest::Book([&](COutput& out) {
@@ -321,7 +321,7 @@ TEST_F(LinkBanEPTest, PlateThicknessBySupportClass)
     }
 
     // A moment that presses the tension side: no row, the floor of 16 mm.
-    CLinkBanEP p = Plate(400, 100, 16, 10, 16, {{1, 60, 0, 0}, {0, 48, 16, 0}, {1, 340, 0, 0}, {0, 44, 16, 0}});
+    CLinkBanEP p = EndPlate(400, 100, 16, 10, 16, {{1, 60, 0, 0}, {0, 48, 16, 0}, {1, 340, 0, 0}, {0, 44, 16, 0}});
     const std::string book = sectest::Book([&](COutput& out) {
         p.SetOutput(&out);
         EXPECT_TRUE(p.CheckTmin(-100e6, 0, 0, false));
@@ -343,7 +343,7 @@ TEST_F(LinkBanEPTest, WebAtTheFirstTensionRowInsideTheFlange)
     };
     for (const Case& c : {Case{100e3, 100e3 / 46 / 215, false, " > "}, Case{50e3, 62e3 / 46 / 215, true, " <= "},
                           Case{62e3, 62e3 / 46 / 215, true, " <= "}}) {
-        CLinkBanEP p = Plate(400, 0, 16, 8, 20, {{0, 8, 16, 0}, {1, 48, 0, 0}, {1, 280, 0, 0}, {0, 56, 16, 0}});
+        CLinkBanEP p = EndPlate(400, 0, 16, 8, 20, {{0, 8, 16, 0}, {1, 48, 0, 0}, {1, 280, 0, 0}, {0, 56, 16, 0}});
         ASSERT_EQ(p.SecBan2().GetF(), 215.0);
         bool ok = false;
         const std::string book = sectest::Book([&](COutput& out) {
@@ -363,15 +363,15 @@ TEST_F(LinkBanEPTest, WebAtTheFirstTensionRowInsideTheFlange)
 
     // A stiffener anywhere: no check needed.
     CLinkBanEP r =
-        Plate(400, 0, 16, 8, 20, {{0, 8, 16, 0}, {1, 48, 0, 0}, {2, 60, 8, 60}, {1, 220, 0, 0}, {0, 56, 16, 0}});
+        EndPlate(400, 0, 16, 8, 20, {{0, 8, 16, 0}, {1, 48, 0, 0}, {2, 60, 8, 60}, {1, 220, 0, 0}, {0, 56, 16, 0}});
     EXPECT_TRUE(r.CheckTwmin(1e9, 0, 0));
     EXPECT_EQ(r.GetResults()[0].m_strValue, "腹板加劲肋");
 }
 
 TEST_F(LinkBanEPTest, PanelZoneShear)
 {
-    CLinkSecI beam = End(ISection(500, 200, 16, 16, 10));
-    CLinkSecI column = End(ISection(400, 300, 20, 20, 12));
+    CLinkSecI beam = BeamEnd(ISection(500, 200, 16, 16, 10));
+    CLinkSecI column = BeamEnd(ISection(400, 300, 20, 20, 12));
     CLinkBanEP p;
     const double tau = 300e6 / (484.0 * 380.0 * 12.0);
     EXPECT_NEAR(tau, 135.93, 0.005);
@@ -410,7 +410,7 @@ TEST_F(LinkBanEPTest, PanelZoneShear)
 TEST_F(LinkBanEPTest, AxialForceActsAtItsLeverAboutAnUnevenGroupsCentre)
 {
     CLinkBanEP p =
-        Plate(400, 0, 16, 10, 20, {{0, 8, 16, 0}, {1, 48, 0, 0}, {1, 74, 0, 0}, {1, 114, 0, 0}, {0, 148, 16, 0}});
+        EndPlate(400, 0, 16, 10, 20, {{0, 8, 16, 0}, {1, 48, 0, 0}, {1, 74, 0, 0}, {1, 114, 0, 0}, {0, 148, 16, 0}});
     CReal ratio;
     const std::string book = sectest::Book([&](COutput& out) {
         p.SetOutput(&out);
@@ -435,8 +435,8 @@ TEST_F(LinkBanEPTest, CheckRunsEveryGroupAndReportsTheFailedOnes)
     // Bolt row, flange, bolt row, bolt row, flange with d0 22: end distance
     // 40 < 44, spacing 80 ≥ 66, bolt to flange clear distances.
     CLinkBanEP p =
-        Plate(400, 32, 16, 10, 20, {{1, 40, 0, 0}, {0, 45, 16, 0}, {1, 50, 0, 0}, {1, 80, 0, 0}, {0, 50, 16, 0}},
-              Friction(155000, 22));
+        EndPlate(400, 32, 16, 10, 20, {{1, 40, 0, 0}, {0, 45, 16, 0}, {1, 50, 0, 0}, {1, 80, 0, 0}, {0, 50, 16, 0}},
+                 Friction(155000, 22));
     EXPECT_EQ(p.CheckBoltGap(), 0);
     std::vector<std::string> items;
     for (const CResultInfo& r : p.GetResults())
@@ -461,7 +461,7 @@ TEST_F(LinkBanEPTest, CheckRunsEveryGroupAndReportsTheFailedOnes)
     // The axial force at mid-depth (200), 50 below the bolt group's centre
     // (rows at 56 and 244 from the tension edge): it pulls the lower row
     // more, a moment of −5 kN·m at the centre.
-    CLinkBanEP ecc = Plate(400, 0, 16, 10, 20, {{0, 8, 16, 0}, {1, 48, 0, 0}, {1, 188, 0, 0}, {0, 148, 16, 0}});
+    CLinkBanEP ecc = EndPlate(400, 0, 16, 10, 20, {{0, 8, 16, 0}, {1, 48, 0, 0}, {1, 188, 0, 0}, {0, 148, 16, 0}});
     const std::string book = sectest::Book([&](COutput& out) {
         ecc.SetOutput(&out);
         ecc.Check(0, 0, 100e3, false, ratio, "端板");
@@ -472,7 +472,7 @@ TEST_F(LinkBanEPTest, CheckRunsEveryGroupAndReportsTheFailedOnes)
     EXPECT_TRUE(sectest::Has(book, "=-5kN·m")) << book;
 
     // One row only: no bolt group, whatever else.
-    CLinkBanEP one = Plate(400, 0, 16, 10, 20, {{0, 8, 16, 0}, {1, 100, 0, 0}, {0, 284, 16, 0}});
+    CLinkBanEP one = EndPlate(400, 0, 16, 10, 20, {{0, 8, 16, 0}, {1, 100, 0, 0}, {0, 284, 16, 0}});
     EXPECT_EQ(one.Check(0, 0, 0, false, ratio, "端板") & 1, 1);
     EXPECT_EQ(one.GetResults()[0].m_strItem, "没有布置螺栓群！");
     EXPECT_FALSE(one.GetResults()[0].m_bPassed);
@@ -483,18 +483,18 @@ TEST_F(LinkBanEPTest, DesignGapsAndLayouts)
 {
     CReal g1, g2, g3;
     for (auto [d0, e1, e2] : {std::tuple{22.0, 45.0, 70.0}, {21.5, 45.0, 65.0}, {25.0, 50.0, 75.0}}) {
-        CLinkBanEP p = Plate(400, 0, 12, 10, 16, {}, Friction(155000, d0));
+        CLinkBanEP p = EndPlate(400, 0, 12, 10, 16, {}, Friction(155000, d0));
         p.GetGapsDesign(g1, g2, g3);
         EXPECT_EQ(g1, e1) << d0;
         EXPECT_EQ(g2, e2) << d0;
         EXPECT_EQ(g3, 45.0);
     }
-    CLinkBanEP thin = Plate(400, 0, 10, 10, 16, {});
+    CLinkBanEP thin = EndPlate(400, 0, 10, 10, 16, {});
     thin.GetGapsDesign(g1, g2, g3);
     EXPECT_EQ(g3, 40.0);
 
     // Layout A on a 400 deep member, the free mode.
-    CLinkBanEP p = Plate(400, 0, 12, 10, 16, {});
+    CLinkBanEP p = EndPlate(400, 0, 12, 10, 16, {});
     const CReal r = p.AutoDesign_Free(50e6, 0, 0, true);
     EXPECT_EQ(Dists(p), (std::vector<double>{45, 51, 45, 188, 45, 65, 45}));
     EXPECT_EQ(p.GetL1(), 90.0);
@@ -507,7 +507,7 @@ TEST_F(LinkBanEPTest, DesignGapsAndLayouts)
     EXPECT_EQ(p.GetLy(), 495.0);
 
     // No moment: the stiffener at the middle of the plate.
-    CLinkBanEP m = Plate(400, 0, 12, 10, 16, {});
+    CLinkBanEP m = EndPlate(400, 0, 12, 10, 16, {});
     m.AutoDesign_noM(100e3, 50e3, false);
     EXPECT_EQ(Dists(m), (std::vector<double>{26, 149, 45, 45, 149}));
     EXPECT_EQ(m.GetL1(), 20.0);
@@ -518,7 +518,7 @@ TEST_F(LinkBanEPTest, ThicknessStepFindsItsRowWhateverStandsBeforeIt)
 {
     // Bearing-type bolts: the bolt group writes one row, so the thickness
     // row does not stand at the place kept for friction-type bolts.
-    CLinkBanEP p = Plate(400, 0, 12, 10, 16, {}, BoltOf(5, 20, 5));
+    CLinkBanEP p = EndPlate(400, 0, 12, 10, 16, {}, BoltOf(5, 20, 5));
     p.BoltGroup().AddLinkBan(&p);
     p.BoltGroup().AddLinkBan(&p);
     p.AutoDesign_noM(0, 100e3, false);
@@ -532,7 +532,7 @@ TEST_F(LinkBanEPTest, NoMomentDesignStopsWhenNoPlateIsThickEnough)
 {
     // A bolt of enormous capacity asks for a plate beyond any at hand; the
     // design stops and leaves the failing thickness row.
-    CLinkBanEP p = Plate(400, 0, 12, 10, 16, {}, Friction(1e8));
+    CLinkBanEP p = EndPlate(400, 0, 12, 10, 16, {}, Friction(1e8));
     const CReal r = p.AutoDesign_noM(0, 100e3, false);
     EXPECT_LE(r.toD(), 1.0);
     const CResultInfo* t = Row(p, "端板厚度(mm)");
@@ -542,7 +542,7 @@ TEST_F(LinkBanEPTest, NoMomentDesignStopsWhenNoPlateIsThickEnough)
 
 TEST_F(LinkBanEPTest, AutomaticDesignKeepsTheBoltUsedMostAndShowsItsDesign)
 {
-    CLinkBanEP base = Plate(400, 0, 12, 10, 16, {});
+    CLinkBanEP base = EndPlate(400, 0, 12, 10, 16, {});
     base.BoltGroup().Bolt() = BoltOf(4, 20, 5);
     base.SetFix(false);
     const CReal M = 120e6, V = 80e3, N = 0;
@@ -574,7 +574,7 @@ TEST_F(LinkBanEPTest, AutomaticDesignKeepsTheBoltUsedMostAndShowsItsDesign)
 
     // A member too shallow for any layout: no bolt serves, and a fixed
     // bolt is no design either.
-    CLinkBanEP shallow = Plate(150, 0, 12, 10, 16, {});
+    CLinkBanEP shallow = EndPlate(150, 0, 12, 10, 16, {});
     shallow.SetFix(false);
     EXPECT_FALSE(shallow.AutoDesign(M, V, N, true, 1));
     shallow.SetFix(true);
@@ -592,7 +592,7 @@ TEST_F(LinkBanEPTest, DesignThicknessBeyondTheStockIsRefusedAndKept)
 {
     // Bolts of 284 kN tension capacity on a 150 mm flange, the extension
     // row a cantilever: about 45 mm asked for, the stock ends at 40.
-    CLinkBanEP p = Plate(500, 0, 16, 10, 16, {}, Friction(355000.0, 33.0));
+    CLinkBanEP p = EndPlate(500, 0, 16, 10, 16, {}, Friction(355000.0, 33.0));
     p.SecBan1().SetLx(150.0);
     p.SecBan3().SetLx(150.0);
     p.SetFix(true);

@@ -21,7 +21,7 @@ CPtr<CGraph> DetailGraph()
 }
 
 // A line of the drawing between the two points, either way round.
-bool HasLine(const CGraph& g, const CPt2D& a, const CPt2D& b)
+bool HasSegment(const CGraph& g, const CPt2D& a, const CPt2D& b)
 {
     const double tol = 0.001;
     const auto near = [&](const CPt2D& p, const CPt2D& q) {
@@ -161,8 +161,8 @@ TEST_F(WeldEndTest, ButtWeldDetail)
     EXPECT_EQ(n["GEle.PolyLine Weld"], 2);
     EXPECT_EQ(n["GEle.BreakLine Beam"], 2);
     EXPECT_EQ(Dotted(*g), 1);
-    EXPECT_TRUE(HasLine(*g, CPt2D(24, 0), CPt2D(24, 8)));
-    EXPECT_TRUE(HasLine(*g, CPt2D(52, 8), CPt2D(28, 8)));
+    EXPECT_TRUE(HasSegment(*g, CPt2D(24, 0), CPt2D(24, 8)));
+    EXPECT_TRUE(HasSegment(*g, CPt2D(52, 8), CPt2D(28, 8)));
     ExpectCleanDxf(*g, "butt");
 }
 
@@ -174,10 +174,10 @@ TEST_F(WeldEndTest, FlangeGrooveWeldAtAFace)
     EXPECT_EQ(g->GetCurLayer()->GetName(), "Pannel");
     // The default flanges: root (6, 0), root face to (6, 2), bevel to (14,
     // 10); the web end at 15 dotted from 120 to 330.
-    EXPECT_TRUE(HasLine(*g, CPt2D(6, 0), CPt2D(6, 2)));
-    EXPECT_TRUE(HasLine(*g, CPt2D(6, 2), CPt2D(14, 10)));
-    EXPECT_TRUE(HasLine(*g, CPt2D(6, 442), CPt2D(14, 450)));
-    EXPECT_TRUE(HasLine(*g, CPt2D(15, 120), CPt2D(15, 330)));
+    EXPECT_TRUE(HasSegment(*g, CPt2D(6, 0), CPt2D(6, 2)));
+    EXPECT_TRUE(HasSegment(*g, CPt2D(6, 2), CPt2D(14, 10)));
+    EXPECT_TRUE(HasSegment(*g, CPt2D(6, 442), CPt2D(14, 450)));
+    EXPECT_TRUE(HasSegment(*g, CPt2D(15, 120), CPt2D(15, 330)));
     EXPECT_EQ(Dotted(*g), 1);
     std::map<std::string, int> n = CountByLayer(*g);
     EXPECT_EQ(n["GEle.WeldEndTag Text"], 1);
@@ -191,13 +191,13 @@ TEST_F(WeldEndTest, FlangeGrooveWeldAtAFace)
     d.m_Dl = 140;
     g = DetailGraph();
     d.OutputGraph(g, 0, 0, true, false);
-    EXPECT_TRUE(HasLine(*g, CPt2D(9, 432), CPt2D(21.604, 450)));
-    EXPECT_TRUE(HasLine(*g, CPt2D(9, 2), CPt2D(17.402, 14)));
+    EXPECT_TRUE(HasSegment(*g, CPt2D(9, 432), CPt2D(21.604, 450)));
+    EXPECT_TRUE(HasSegment(*g, CPt2D(9, 2), CPt2D(17.402, 14)));
     EXPECT_EQ(Dotted(*g), 0);
     EXPECT_EQ(CountByLayer(*g)["GEle.WeldEndTag Text"], 0);
     g = DetailGraph();
     d.OutputGraph(g, 0, 0, false, false);
-    EXPECT_TRUE(HasLine(*g, CPt2D(15, 140), CPt2D(15, 350)));
+    EXPECT_TRUE(HasSegment(*g, CPt2D(15, 140), CPt2D(15, 350)));
 
     // A member sloping down beyond the bevel gets square ends.
     d.m_Alpha = -0.8;
@@ -205,7 +205,7 @@ TEST_F(WeldEndTest, FlangeGrooveWeldAtAFace)
     d.OutputGraph(g, 0, 0, false, false);
     const double c = std::cos(-0.8), s = std::sin(-0.8);
     const CPt2D root(9 / c * c, 9 / c * s);
-    EXPECT_TRUE(HasLine(*g, CPt2D(root.x - 2 * s, root.y + 2 * c), CPt2D(root.x - 14 * s, root.y + 14 * c)));
+    EXPECT_TRUE(HasSegment(*g, CPt2D(root.x - 2 * s, root.y + 2 * c), CPt2D(root.x - 14 * s, root.y + 14 * c)));
     ExpectCleanDxf(*g, "43 sloping");
 }
 
@@ -218,8 +218,8 @@ TEST_F(WeldEndTest, FlangeSpliceDetails)
     CPtr<CGraph> g = DetailGraph();
     d.OutputGraph(g, 3, 0, false, true);
     EXPECT_EQ(g->GetCurLayer()->GetName(), "Pannel");
-    EXPECT_TRUE(HasLine(*g, CPt2D(4.5 + 12 * std::tan(0.6108652381979972), 14), CPt2D(154.5, 14)));
-    EXPECT_TRUE(HasLine(*g, CPt2D(4.5 + 18 * std::tan(0.6108652381979972), 450), CPt2D(154.5, 450)));
+    EXPECT_TRUE(HasSegment(*g, CPt2D(4.5 + 12 * std::tan(0.6108652381979972), 14), CPt2D(154.5, 14)));
+    EXPECT_TRUE(HasSegment(*g, CPt2D(4.5 + 18 * std::tan(0.6108652381979972), 450), CPt2D(154.5, 450)));
     EXPECT_EQ(Dotted(*g), 2);
     std::map<std::string, int> n = CountByLayer(*g);
     EXPECT_EQ(n["GEle.WeldEndTag Text"], 1);
@@ -232,7 +232,7 @@ TEST_F(WeldEndTest, FlangeSpliceDetails)
     EXPECT_EQ(Dotted(*g), 0);
     EXPECT_EQ(CountByLayer(*g)["GEle.GArc Beam"], 4);
     EXPECT_EQ(CountByLayer(*g)["GEle.WeldEndTag Text"], 0);
-    EXPECT_TRUE(HasLine(*g, CPt2D(-22.5, 14), CPt2D(-22.5, 100)));
+    EXPECT_TRUE(HasSegment(*g, CPt2D(-22.5, 14), CPt2D(-22.5, 100)));
 
     // The double bevel: half the angle, the holes start at ±16.314.
     CWeldEnd45 v;
@@ -241,8 +241,8 @@ TEST_F(WeldEndTest, FlangeSpliceDetails)
     v.OutputGraph(g, 3, 0, false, true);
     const double g2 = 3 + 8 * std::tan(0.785398163397425 / 2);
     EXPECT_NEAR(g2, 6.314, 0.001);
-    EXPECT_TRUE(HasLine(*g, CPt2D(-g2 - 10, 10), CPt2D(-g2, 10)));
-    EXPECT_TRUE(HasLine(*g, CPt2D(g2, 10), CPt2D(153, 10)));
+    EXPECT_TRUE(HasSegment(*g, CPt2D(-g2 - 10, 10), CPt2D(-g2, 10)));
+    EXPECT_TRUE(HasSegment(*g, CPt2D(g2, 10), CPt2D(153, 10)));
     EXPECT_EQ(CountByLayer(*g)["GEle.WeldEndTag Text"], 1);
     ExpectCleanDxf(*g, "45");
 }

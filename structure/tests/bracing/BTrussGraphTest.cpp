@@ -27,9 +27,9 @@ using namespace btrusstest;
 
 namespace {
 
-const double kPi = 3.141592653589793;
+const double kPiGraph = 3.141592653589793;
 // The arrow: 500 long, its head 200 long at 80°.
-const double kC = 200.0 * std::cos(80.0 * kPi / 180.0), kS = 200.0 * std::sin(80.0 * kPi / 180.0);
+const double kC = 200.0 * std::cos(80.0 * kPiGraph / 180.0), kS = 200.0 * std::sin(80.0 * kPiGraph / 180.0);
 
 template <class T>
 std::vector<const T*> Elements(const CGraph& g, const char* layer)
@@ -115,7 +115,7 @@ TEST(BTrussGraph, PictureOfTheModel)
     // from its lesser end (0, 0), turned along it.
     const CText* end = TextAt(g, "Text", 75.0, -125.0);
     ASSERT_TRUE(end);
-    EXPECT_NEAR(end->GetAngle().toD(), std::atan2(500.0, -300.0) - kPi, 1e-9);
+    EXPECT_NEAR(end->GetAngle().toD(), std::atan2(500.0, -300.0) - kPiGraph, 1e-9);
     EXPECT_EQ(end->GetTextAlign(), 14);
     // A diagonal climbing from its lesser end: three quarters of the way.
     const CText* up = TextAt(g, "Text", 300.0 + 0.75 * 300.0, -500.0 + 0.75 * 500.0);
@@ -127,7 +127,7 @@ TEST(BTrussGraph, PictureOfTheModel)
     ASSERT_TRUE(v1 && v2);
     EXPECT_EQ(v1->GetTextAlign(), 6);
     EXPECT_EQ(v2->GetTextAlign(), 14);
-    EXPECT_NEAR(std::fmod(v1->GetAngle().toD() + 4 * kPi, 2 * kPi), kPi / 2, 1e-9);
+    EXPECT_NEAR(std::fmod(v1->GetAngle().toD() + 4 * kPiGraph, 2 * kPiGraph), kPiGraph / 2, 1e-9);
 
     const std::vector<const CDim*> dims = Elements<CDim>(g, "Text");
     ASSERT_EQ(dims.size(), 17u + 14u + 1u);
@@ -144,7 +144,7 @@ TEST(BTrussGraph, PictureOfTheModel)
     EXPECT_EQ(Count(g, "Dim"), 0u);
 
     // Pinned supports 150 × sin 60° high under (0, 0) and (9000, 0).
-    const double c = 75.0, s = 150.0 * std::sin(kPi / 3.0);
+    const double c = 75.0, s = 150.0 * std::sin(kPiGraph / 3.0);
     EXPECT_EQ(Elements<CGLine>(g, "Support").size(), 6u);
     for (double x : {0.0, 9000.0}) {
         EXPECT_TRUE(HasLine(g, "Support", x, 0, x - c, -s)) << x;

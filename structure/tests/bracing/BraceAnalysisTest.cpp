@@ -23,7 +23,7 @@ protected:
     void SetUp() override { RegisterStructureTypes(); }
 };
 
-std::vector<std::string> Lines(const CString& text)
+std::vector<std::string> TextLines(const CString& text)
 {
     std::vector<std::string> out;
     std::istringstream in(text.c_str());
@@ -37,7 +37,7 @@ std::vector<std::string> Lines(const CString& text)
 std::vector<std::string> ElementRecords(const CString& text)
 {
     std::vector<std::string> out;
-    for (const std::string& l : Lines(text))
+    for (const std::string& l : TextLines(text))
         if (l.find(", 1.00") != std::string::npos)
             out.push_back(l);
     return out;
@@ -62,7 +62,7 @@ TEST_F(BraceAnalysisTest, SpectrumValuesFollowTheSeismicCode)
 TEST_F(BraceAnalysisTest, InputRecordsOfTheColumnBracing)
 {
     bracetest::Open<CCBraceDesign> d;
-    const std::vector<std::string> off = Lines(d.GenerateText());
+    const std::vector<std::string> off = TextLines(d.GenerateText());
     ASSERT_GT(off.size(), 10u);
     EXPECT_EQ(off[0], "     4, 1, 2,0,1,2,3");
     EXPECT_EQ(off[3], "     1,    0.0000,    0.0000,    0.0000,     0");
@@ -81,7 +81,7 @@ TEST_F(BraceAnalysisTest, InputRecordsOfTheColumnBracing)
     d.m_nGroup = 3;
     d.m_fDamp = 0.05f;
     d.PrePare();
-    const std::vector<std::string> on = Lines(d.GenerateText());
+    const std::vector<std::string> on = TextLines(d.GenerateText());
     EXPECT_EQ(on[0], "     4, 1, 2,2,1,2,3");
     EXPECT_EQ(on[1], "0.24,0.90,0.90,6.00,1,1,1.00,1e-5,0.05,0");
     EXPECT_EQ(on[2], "0.0");
@@ -134,12 +134,12 @@ TEST_F(BraceAnalysisTest, ATaperedBarWritesItsLargerEndArea)
     d.m_Lines[0].SetSec(taper);
     const std::string text = d.GenerateText().c_str();
     const std::string area = CString::Formatted("%.2e,", taper->GetSec2()->Get(28).toD() * 1e-6).c_str();
-    const std::string first = Lines(CString(text.c_str()))[0];
+    const std::string first = TextLines(CString(text.c_str()))[0];
     size_t at = text.find("\n  1,");
     ASSERT_NE(at, std::string::npos);
     const std::string record = text.substr(at + 1, text.find('\n', at + 1) - at - 1);
     EXPECT_NE(record.find(area), std::string::npos) << record;
-    EXPECT_EQ(Lines(d.GenerateText())[0], first);
+    EXPECT_EQ(TextLines(d.GenerateText())[0], first);
 }
 
 TEST_F(BraceAnalysisTest, AMissingOrShortResultFileIsNoAnalysis)

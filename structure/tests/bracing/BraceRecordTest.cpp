@@ -20,7 +20,7 @@ protected:
 };
 
 template <class T>
-std::vector<uint8_t> Bytes(T& obj)
+std::vector<uint8_t> RecordBytes(T& obj)
 {
     CStream ar = CStream::CreateMemory();
     obj.Save(ar);
@@ -40,7 +40,7 @@ TEST_F(BraceRecordTest, NodeAndBarRecords)
     p.m_Pt = CPt2D(1500.0, 6000.0);
     p.m_bSupport = true;
     p.m_nID = 3;
-    const std::vector<uint8_t> node = Bytes(p);
+    const std::vector<uint8_t> node = RecordBytes(p);
     ASSERT_EQ(node.size(), 48u);
     EXPECT_EQ(node[16], 1);
     EXPECT_EQ(node[20], 0);
@@ -56,7 +56,7 @@ TEST_F(BraceRecordTest, NodeAndBarRecords)
     bar.m_SeismStress = -7.25;
     bar.m_nBindType = 2;
     bar.m_bSelect = true;
-    const std::vector<uint8_t> bytes = Bytes(bar);
+    const std::vector<uint8_t> bytes = RecordBytes(bar);
     // Field 10, the flag widened with zeros, stands before the release int.
     EXPECT_EQ(std::vector<uint8_t>(bytes.end() - 8, bytes.end() - 4), (std::vector<uint8_t>{1, 0, 0, 0}));
     CBraceLine back;
@@ -66,7 +66,7 @@ TEST_F(BraceRecordTest, NodeAndBarRecords)
     // A bar without a section comes back without one.
     CBraceLine bare(CPt2D(0.0, 0.0), CPt2D(1.0, 0.0), 2, false);
     CBraceLine bareBack = bar;
-    LoadFrom(bareBack, Bytes(bare));
+    LoadFrom(bareBack, RecordBytes(bare));
     EXPECT_EQ(bareBack.GetSec(), nullptr);
     EXPECT_EQ(bareBack, bare);
 }
@@ -83,7 +83,7 @@ TEST_F(BraceRecordTest, RoofBracingReloadsWithItsSeismicParameters)
     d.m_fPeriodFactor = 0.8f;
     d.m_MuZ = 1.25;
     d.m_modelName = "R1";
-    const std::vector<uint8_t> bytes = Bytes(d);
+    const std::vector<uint8_t> bytes = RecordBytes(d);
     CRBraceDesign back;
     LoadFrom(back, bytes);
     EXPECT_EQ(back.m_nIntensity, 8);
@@ -129,7 +129,7 @@ TEST_F(BraceRecordTest, CopiesOwnTheirSectionsAndKeepTheirBase)
 TEST_F(BraceRecordTest, ColumnBracingPanelsAndTheirRecord)
 {
     CCBraceElement panel;
-    const std::vector<uint8_t> rec = Bytes(panel);
+    const std::vector<uint8_t> rec = RecordBytes(panel);
     ASSERT_EQ(rec.size(), 88u);
     double height = 0;
     std::memcpy(&height, rec.data() + 56, 8);
@@ -153,7 +153,7 @@ TEST_F(BraceRecordTest, ColumnBracingPanelsAndTheirRecord)
     d.m_nGroup = 3;
     d.Generate();
     CCBraceDesign back;
-    LoadFrom(back, Bytes(d));
+    LoadFrom(back, RecordBytes(d));
     EXPECT_TRUE(back == d);
     EXPECT_EQ(back.m_Segments.size(), 3u);
     EXPECT_EQ(back.m_Lines.size(), d.m_Lines.size());

@@ -20,13 +20,13 @@ using namespace purlintest;
 
 namespace {
 
-const double kPi = 3.14159265358979;
+const double kPiSuction = 3.14159265358979;
 
 // Mid-span moment of a simply supported beam on an elastic foundation under
 // a uniform load (Hetényi), times q·l², with K·l⁴/(E·I) = π⁴·R.
 double SimpleSpanOnSpring(double R)
 {
-    const double b = std::pow(std::pow(kPi, 4) * R / 4.0, 0.25);
+    const double b = std::pow(std::pow(kPiSuction, 4) * R / 4.0, 0.25);
     return std::sinh(b / 2) * std::sin(b / 2) / (b * b) / (std::cosh(b) + std::cos(b));
 }
 

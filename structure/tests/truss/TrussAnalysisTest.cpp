@@ -35,7 +35,7 @@ std::string ModelFile(CTrussDesign& d, int stage)
     return text;
 }
 
-std::vector<std::string> Lines(const std::string& text)
+std::vector<std::string> ResultLines(const std::string& text)
 {
     std::vector<std::string> lines;
     std::istringstream is(text);
@@ -73,7 +73,7 @@ TEST(TrussAnalysis, ModelFileLayout)
     CPTrussDesign d;
     SmallLayout(d);
     SetAllSections(d, *Rect());
-    const std::vector<std::string> lines = Lines(ModelFile(d, 1));
+    const std::vector<std::string> lines = ResultLines(ModelFile(d, 1));
     ASSERT_GT(lines.size(), 100u);
     EXPECT_EQ(Numbers(lines[0]), (std::vector<double>{11, 1, 5, 0, 1, 2, 3}));
     // 11 node lines after two empty lines, then the restraints.
@@ -119,7 +119,7 @@ TEST(TrussAnalysis, ModelFileLayout)
     CFTrussDesign f;
     SmallLayout(f);
     SetAllSections(f, *Rect());
-    EXPECT_EQ(Numbers(Lines(ModelFile(f, 2))[0]), (std::vector<double>{11, 1, 2, 0, 1, 2, 3}));
+    EXPECT_EQ(Numbers(ResultLines(ModelFile(f, 2))[0]), (std::vector<double>{11, 1, 2, 0, 1, 2, 3}));
 }
 
 // The method-of-joints forces and the unit-load deflection, also with loads

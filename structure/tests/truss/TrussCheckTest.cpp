@@ -49,7 +49,7 @@ const CResultInfo& Row(const CMemDesign& d, const char* item)
     return none;
 }
 
-std::string Book(CMemDesign& d)
+std::string BookOf(CMemDesign& d)
 {
     return codetest::TextBook([&](COutput& o) {
         d.m_pOutput = &o;
@@ -172,7 +172,7 @@ TEST(RoofTrussChecks, PipeWelds)
         if (l.m_Type == TRUSS_BAR_VERT)
             l.m_N[TRUSS_SLOT_LIVE] = 5000.0 / 1.4;
     }
-    const std::string book = Book(d);
+    const std::string book = BookOf(d);
     EXPECT_NEAR(Row(d, "端斜腹杆焊缝强度").m_dValue, 48.82, 0.005);
     EXPECT_EQ(Row(d, "端斜腹杆焊缝强度").m_dLimit, 160.0);
     EXPECT_NEAR(Row(d, "直腹杆焊缝强度").m_dValue, 5000.0 / 187.2696 / 1.22, 1e-3);
@@ -200,7 +200,7 @@ TEST(RoofTrussChecks, DefaultTrussWeldAndStabilityLines)
 {
     CPTrussDesign d;
     KindSections(d);
-    const std::string book = Book(d);
+    const std::string book = BookOf(d);
     ASSERT_FALSE(d.m_results.empty()) << book;
     EXPECT_NEAR(Row(d, "端斜腹杆焊缝强度").m_dValue, 33.42, 0.005);
     const size_t outOfPlane = book.find("上弦杆件平面外压弯稳定验算：");
@@ -239,7 +239,7 @@ TEST(RoofTrussChecks, Deflections)
     d.m_Points[4].m_Disp[TRUSS_SLOT_LIVE] = -3.0;
     d.m_Points[6].m_Disp[TRUSS_SLOT_CONSDEAD] = -30.0;
     d.m_Points[6].m_Disp[TRUSS_SLOT_CONSLIVE] = -20.0;
-    const std::string book = Book(d);
+    const std::string book = BookOf(d);
     EXPECT_EQ(Row(d, "1.0恒+1.0活挠度").m_dLimit, 48.0);
     EXPECT_EQ(Row(d, "1.0活挠度").m_dLimit, 40.0);
     EXPECT_EQ(Row(d, "1.0恒+1.0施工挠度").m_dLimit, 48.0);
@@ -259,7 +259,7 @@ TEST(RoofTrussChecks, SlopeCosine)
     d.m_Slope = 0.1;
     KindSections(d);
     ZeroResults(d);
-    const std::string book = Book(d);
+    const std::string book = BookOf(d);
     const double c = 1.0 / std::sqrt(1.01);
     CSecBase& St = *d.m_pTopSec;
     const double Lt = 12000.0 / 17, qt = (0.0001 + 0.0005) * 1500.0;
@@ -287,7 +287,7 @@ TEST(RoofTrussChecks, TopChordPastBucklingFails)
     for (CTrussLine& l : d.m_Lines)
         if (l.m_Type == TRUSS_BAR_TOP)
             l.m_N[TRUSS_SLOT_CONSDEAD] = -1.2505 * NEx / 1.35;
-    const std::string book = Book(d);
+    const std::string book = BookOf(d);
     EXPECT_FALSE(Row(d, "上弦杆件整稳").m_bPassed);
     const std::string text = CheckText(book, "上弦杆件平面内压弯稳定验算：");
     EXPECT_NE(text.find("≤0，构件已失稳"), std::string::npos) << text;
@@ -310,7 +310,7 @@ TEST(RoofTrussChecks, AWeldedWebThatIsNoPipeFailsItsWeldRowWithoutANonFiniteFigu
     for (CTrussLine& l : d.m_Lines)
         if (l.m_Type == TRUSS_BAR_DIAG)
             l.m_N[TRUSS_SLOT_CONSDEAD] = -20000.0;
-    const std::string book = Book(d);
+    const std::string book = BookOf(d);
     const CResultInfo& row = Row(d, "端斜腹杆焊缝强度");
     EXPECT_FALSE(row.m_bPassed);
     EXPECT_TRUE(std::isfinite(row.m_dValue));
@@ -335,7 +335,7 @@ TEST(RoofTrussChecks, TopChordUnderWindPressureTakesItsBending)
     for (CTrussLine& l : d.m_Lines)
         if (l.m_Type == TRUSS_BAR_TOP)
             l.m_N[TRUSS_SLOT_WIND] = -10000.0;
-    const std::string book = Book(d);
+    const std::string book = BookOf(d);
     const CSecBase& St = *d.m_pTopSec;
     const double Lt = 12000.0 / 17, Mx = 1.4 * 0.75 * Lt * Lt / 10.0;
     EXPECT_NEAR(Mx, 52318.0, 1.0);
@@ -368,7 +368,7 @@ TEST(RoofTrussChecks, WindPressureTakesTheDeadLoadAsUnfavourableAndJoinsTheLiveL
             l.m_N[TRUSS_SLOT_LIVE] = -5000.0;
             l.m_N[TRUSS_SLOT_WIND] = -8000.0;
         }
-    const std::string book = Book(d);
+    const std::string book = BookOf(d);
     for (const CTrussLine& l : d.m_Lines) {
         if (l.m_Type == TRUSS_BAR_TOP) {
             EXPECT_NEAR(l.m_NMin.toD(), -28100.0, 1e-6);
@@ -394,7 +394,7 @@ TEST(FloorTrussChecks, TopChordPastBucklingFailsOnAFiniteFigure)
     for (CTrussLine& l : d.m_Lines)
         if (l.m_Type == TRUSS_BAR_TOP)
             l.m_N[TRUSS_SLOT_CONSDEAD] = -N / 1.35;
-    const std::string book = Book(d);
+    const std::string book = BookOf(d);
     const CResultInfo& row = Row(d, "上弦施工阶段整稳");
     EXPECT_FALSE(row.m_bPassed);
     EXPECT_TRUE(std::isfinite(row.m_dValue));
@@ -422,7 +422,7 @@ TEST(RoofTrussChecks, BookVerdictsFollowTheRows)
     }
     d.Design();
     const CResultInfos plain = d.m_results;
-    const std::string book = Book(d);
+    const std::string book = BookOf(d);
     ASSERT_EQ(d.m_results.size(), plain.size());
     for (size_t i = 0; i < plain.size(); ++i) {
         EXPECT_EQ(d.m_results[i].m_strItem, plain[i].m_strItem);
@@ -454,7 +454,7 @@ TEST(RoofTrussChecks, OutOfPlaneRestraintAndHangingLoadTexts)
     ZeroResults(d);
     for (CTrussLine& l : d.m_Lines)
         l.m_N[TRUSS_SLOT_DEAD] = l.m_Type == TRUSS_BAR_TOP ? -10000.0 : 10000.0;
-    std::string book = Book(d);
+    std::string book = BookOf(d);
     EXPECT_NE(book.find("平面外全约束不需要计算"), std::string::npos);
     EXPECT_EQ(book.find("上弦杆件平面外压弯稳定验算"), std::string::npos);
     const double ix = d.m_pTopSec->Get(SEC_IXR).toD();
@@ -464,7 +464,7 @@ TEST(RoofTrussChecks, OutOfPlaneRestraintAndHangingLoadTexts)
 
     d.m_Hang = 0.0;
     d.GuideForce();
-    book = Book(d);
+    book = BookOf(d);
     EXPECT_EQ(book.find("下弦杆件弯距设计值计算"), std::string::npos);
     // Without a hanging load the strength text follows the group heading
     // with no moment lines.
@@ -488,7 +488,7 @@ TEST(TrussChecks, Refusals)
     d.m_Lines[3].m_pSec.reset();
     {
         CMessageCollector said;
-        const std::string book = Book(d);
+        const std::string book = BookOf(d);
         EXPECT_NE(book.find("某些构件没有指定截面，无法进行计算。"), std::string::npos);
         EXPECT_TRUE(said.Said("某些构件没有指定截面"));
     }
@@ -656,7 +656,7 @@ TEST(FloorTrussChecks, TopChordTexts)
     for (CTrussLine& l : d.m_Lines)
         if (l.m_Type == TRUSS_BAR_TOP)
             l.m_N[TRUSS_SLOT_CONSDEAD] = 1000.0;
-    std::string book = Book(d);
+    std::string book = BookOf(d);
     const double M = (1.35 * 0.0025 * 1250.0 + 0.98 * 0.0005 * 1250.0) * 750.0 * 750.0 / 10.0;
     const double Wx = d.m_pTopSec->Get(SEC_WX).toD();
     EXPECT_NEAR(Row(d, "上弦施工阶段强度").m_dValue, M / Wx, 1e-9);
@@ -668,7 +668,7 @@ TEST(FloorTrussChecks, TopChordTexts)
     for (CTrussLine& l : d.m_Lines)
         if (l.m_Type == TRUSS_BAR_TOP)
             l.m_N[TRUSS_SLOT_CONSDEAD] = -2.0e6;
-    book = Book(d);
+    book = BookOf(d);
     EXPECT_FALSE(Row(d, "上弦施工阶段整稳").m_bPassed);
     EXPECT_NE(CheckText(book, "上弦施工阶段平面内压弯稳定验算：").find("，不合格！"), std::string::npos);
 }
@@ -793,7 +793,7 @@ TEST(RoofTrussChecks, TopChordEffectiveSectionTakesTheMoments)
         d.GetWindLoad();
         d.Generate();
         KindSections(d);
-        const std::string book = Book(d);
+        const std::string book = BookOf(d);
         const size_t at = book.find("验算上弦杆件稳定：");
         ASSERT_NE(at, std::string::npos) << book;
         EXPECT_NE(book.find("/5.2747", at), std::string::npos) << book.substr(at, 900);
@@ -832,7 +832,7 @@ TEST(RoofTrussChecks, TopChordUnderUpliftTakesTheWindCasesMoments)
     d.GetWindLoad();
     d.Generate();
     KindSections(d);
-    Book(d);
+    BookOf(d);
     double N = 0.0;
     for (const CTrussLine& l : d.m_Lines)
         if (l.m_Type == TRUSS_BAR_TOP && l.m_NMax.toD() > N)
@@ -857,7 +857,7 @@ TEST(TrussChecks, WholeBooksRecompute)
     CFTrussDesign floor;
     KindSections(floor);
     for (CTrussDesign* d : {static_cast<CTrussDesign*>(&roof), static_cast<CTrussDesign*>(&floor)}) {
-        const std::string book = Book(*d);
+        const std::string book = BookOf(*d);
         EXPECT_TRUE(booktest::Recomputes(book, 11));
     }
 }
@@ -891,7 +891,7 @@ TEST(RoofTrussChecks, BottomChordTakesTheHangingLoadsMoments)
         d.GetWindLoad();
         d.Generate();
         KindSections(d);
-        const std::string book = Book(d);
+        const std::string book = BookOf(d);
         double N = 0.0;
         for (const CTrussLine& l : d.m_Lines)
             if (l.m_Type == TRUSS_BAR_BOTTOM && l.m_NMin.toD() < N)
@@ -950,7 +950,7 @@ TEST(RoofTrussChecks, TeeEndWebBucklesWithTwist)
 {
     CPTrussDesign d;
     KindSections(d);
-    const std::string book = Book(d);
+    const std::string book = BookOf(d);
     const double y2 = 41.9343 * 41.9343, z2 = 958.16 * 892.0 * 25.7 / 14676.8, sum = y2 + z2;
     const double lyz = std::sqrt((sum + std::sqrt(sum * sum - 4.0 * (1.0 - 14.4 * 14.4 / 958.16) * y2 * z2)) / 2.0);
     EXPECT_NEAR(lyz, 48.92, 0.005);

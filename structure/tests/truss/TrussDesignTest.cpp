@@ -23,7 +23,7 @@ int Count(const CTrussDesign& d, int kind)
     return n;
 }
 
-std::vector<uint8_t> Bytes(CTrussDesign& d)
+std::vector<uint8_t> DesignBytes(CTrussDesign& d)
 {
     CStream ar = CStream::CreateMemory();
     d.Save(ar);
@@ -364,7 +364,7 @@ TEST(TrussRecords, RoofDesignRoundTrip)
     a.m_Points[2].m_Point = 1234.0;
     // An end web of another type than a tee comes back as that type.
     a.m_pEndWebSec = CPtr<CSecBase>(NewColdPipe(33.5, 1.5, 13));
-    const std::vector<uint8_t> bytes = Bytes(a);
+    const std::vector<uint8_t> bytes = DesignBytes(a);
 
     CPTrussDesign b;
     b.m_NeedCompute = false;
@@ -377,7 +377,7 @@ TEST(TrussRecords, RoofDesignRoundTrip)
     EXPECT_EQ(b.m_Hang.toD(), 0.0002);
     EXPECT_EQ(b.m_pEndWebSec->GetType(), CString("Sec.Base.Pipe"));
     EXPECT_TRUE(b.m_pEndWebSec->Comp(*a.m_pEndWebSec));
-    EXPECT_EQ(Bytes(b), bytes);
+    EXPECT_EQ(DesignBytes(b), bytes);
 }
 
 // Stored in a compound file: the stream olefile reads holds the bytes the
@@ -389,7 +389,7 @@ TEST(TrussRecords, FloorDesignThroughACompoundFile)
     ASSERT_TRUE(a.GetMat());
     a.m_Delta = 25.0;
     a.m_Points[4].m_Point = 800.0;
-    const std::vector<uint8_t> bytes = Bytes(a);
+    const std::vector<uint8_t> bytes = DesignBytes(a);
     const qdtest::CTempFolder scratch("qdtruss");
     const std::string dir = scratch.Path(), path = dir + "/truss.qd";
     SaveToCompoundFile(a, path);
@@ -407,7 +407,7 @@ TEST(TrussRecords, FloorDesignThroughACompoundFile)
     EXPECT_EQ(b.m_Delta.toD(), 25.0);
     // The concrete is the project's concrete, found again by its identifier.
     EXPECT_EQ(b.m_pConcrete.get(), a.m_pConcrete.get());
-    EXPECT_EQ(Bytes(b), bytes);
+    EXPECT_EQ(DesignBytes(b), bytes);
 }
 
 // A bar without a section cannot be stored: the save is refused before

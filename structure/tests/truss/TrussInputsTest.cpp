@@ -125,7 +125,7 @@ CPtr<CSecBase> BottomChordAngle(const CFTrussDesign& d)
 }
 
 // The first bar of a kind.
-CTrussLine& Bar(CTrussDesign& d, int type)
+CTrussLine& BarOfType(CTrussDesign& d, int type)
 {
     for (CTrussLine& l : d.m_Lines)
         if (l.m_Type == type)
@@ -141,9 +141,9 @@ TEST(TrussInputs, PurlinTrussStoredValuesOutsideTheirRulesAreRefusedAtTheLoad)
 {
     using D = CPTrussDesign;
     ExpectEachLoad<D>({
-        {"a top chord bar's end lifted to 1e20", [](D& d) { Bar(d, TRUSS_BAR_TOP).m_End.y = 1e20; },
+        {"a top chord bar's end lifted to 1e20", [](D& d) { BarOfType(d, TRUSS_BAR_TOP).m_End.y = 1e20; },
          "杆件端点必须位于其结点上！（该规则所核的值为1e+20）"},
-        {"a bar's end 0.5 mm off its node", [](D& d) { Bar(d, TRUSS_BAR_DIAG).m_Start.x += 0.0005; }, nullptr},
+        {"a bar's end 0.5 mm off its node", [](D& d) { BarOfType(d, TRUSS_BAR_DIAG).m_Start.x += 0.0005; }, nullptr},
         {"a top panel of 0", [](D& d) { d.m_TopLen[0] = 0.0; }, "上弦节间长度必须大于0！（该规则所核的值为0）"},
         {"a bottom panel of -5", [](D& d) { d.m_BottomLen[1] = -5.0; },
          "下弦节间长度必须大于0！（该规则所核的值为-5）"},
@@ -164,7 +164,7 @@ TEST(TrussInputs, PurlinTrussStoredValuesOutsideTheirRulesAreRefusedAtTheLoad)
          "钢材重量放大系数太大了！（该规则所核的值为1e+20）"},
         {"a weight factor of 0", [](D& d) { d.m_WeightFactor = 0.0; },
          "钢材重量放大系数必须大于0！（该规则所核的值为0）"},
-        {"a top chord 0 high", [](D& d) { Bar(d, TRUSS_BAR_TOP).SetSec(trusstest::Rect(0.0, 20.0).get()); },
+        {"a top chord 0 high", [](D& d) { BarOfType(d, TRUSS_BAR_TOP).SetSec(trusstest::Rect(0.0, 20.0).get()); },
          "杆件截面的面积、回转半径、惯性矩、截面模量和管径必须大于0！（该规则所核的值为0）"},
     });
 }

@@ -32,7 +32,7 @@ namespace {
 
 using B = CPgBoltBase;
 
-CString Shown(double v)
+CString ShownNumber(double v)
 {
     CString s;
     s.Format("%g", v);
@@ -190,7 +190,7 @@ TEST_F(EditorTest, BoltPagesBindTheirFamilysElements)
         // The beam joint holds the top-row distance.
         ASSERT_TRUE(sheet.SetActivePage(IndexOf<CPgBolt>(sheet)));
         EXPECT_EQ(GetControlText(page->GetDlgItem(B::IDC_TOP)),
-                  Shown(static_cast<CLinkBeamSecI&>(j).GetBoltDist().toD()));
+                  ShownNumber(static_cast<CLinkBeamSecI&>(j).GetBoltDist().toD()));
     }
     {
         std::unique_ptr<CLinkTool> item = Open(64);
@@ -603,7 +603,7 @@ TEST_F(BoltPageOracleTest, DesignWithTheLibraryAsksChecksAndKeepsTheBoltFixed)
     }
     EXPECT_TRUE(bolts.GetFix());
     EXPECT_EQ(std::make_pair(bolts.Bolt().Getd(), bolts.GetRowNum()), free);
-    EXPECT_EQ(Text(B::IDC_ROWS), Shown(bolts.GetRowNum()));
+    EXPECT_EQ(Text(B::IDC_ROWS), ShownNumber(bolts.GetRowNum()));
     EXPECT_EQ(Text(B::IDC_BOLT), bolts.Bolt().GetDBolt()->GetDefaultDesc(true));
 }
 
@@ -638,7 +638,7 @@ TEST_F(BoltPageOracleTest, CentringShowsTheJointsTopRowDistance)
     m_Page->SendMessage(WM_COMMAND, B::IDC_CENTRE, 0);
     EXPECT_EQ(sink.Joined(), CString());
     EXPECT_DOUBLE_EQ(Joint().GetBoltDist().toD(), model.GetBoltDist().toD());
-    EXPECT_EQ(Text(B::IDC_TOP), Shown(model.GetBoltDist().toD()));
+    EXPECT_EQ(Text(B::IDC_TOP), ShownNumber(model.GetBoltDist().toD()));
 }
 
 TEST_F(BoltPageOracleTest, SavedProjectReadByOlefileReopensWithTheLayout)

@@ -43,7 +43,7 @@ void Edit(QWidget* page, int32_t id, const char* text)
     emit edit->editingFinished();
 }
 
-void Choose(QWidget* page, int32_t id, int index)
+void ChooseItem(QWidget* page, int32_t id, int index)
 {
     QComboBox* combo = CWndData(page).GetComboBox(id);
     combo->setCurrentIndex(index);
@@ -172,10 +172,10 @@ TEST_F(BracketWallPagesTest, TaperedColumnBelowTheBracketAndItsUncheckedLengths)
     // The slope items' codes: as chosen below the bracket, the first two
     // exchanged on the column.
     Edit(m_Page, CPgNiutui::IDC_COLUMN_LENGTH, "6000");
-    Choose(m_Page, CPgNiutui::IDC_SLOPE, 1);
+    ChooseItem(m_Page, CPgNiutui::IDC_SLOPE, 1);
     EXPECT_EQ(j.LowerColumn().GetTaperType(), 1);
     EXPECT_EQ(j.Column().GetTaperType(), 0);
-    Choose(m_Page, CPgNiutui::IDC_SLOPE, 2);
+    ChooseItem(m_Page, CPgNiutui::IDC_SLOPE, 2);
     EXPECT_EQ(j.Column().GetTaperType(), 2);
     EXPECT_EQ(sink.Joined(), CString());
 }
@@ -291,19 +291,19 @@ TEST_F(BracketWallPagesTest, BracketKindSwitchesBackAndWaitsForAPassingPage)
     // A refused page (an entry typed, not finished) keeps the joint's
     // bracket: nothing written or designed.
     CWndData(m_Page).GetEdit(CPgNiutui::IDC_BRACKET_TOP)->setText("1");
-    Choose(m_Page, CPgNiutui::IDC_BRACKET_KIND, 1);
+    ChooseItem(m_Page, CPgNiutui::IDC_BRACKET_KIND, 1);
     EXPECT_EQ(j.Bracket().GetType(), CString("LEle.BracketI"));
     EXPECT_DOUBLE_EQ(j.LowerColumn().GetLength().toD(), 4500.0);
-    Choose(m_Page, CPgNiutui::IDC_BRACKET_KIND, 0);
+    ChooseItem(m_Page, CPgNiutui::IDC_BRACKET_KIND, 0);
     // Passing: the box bracket, H1 and L2 off, its own picture.
     Edit(m_Page, CPgNiutui::IDC_BRACKET_TOP, "4500");
-    Choose(m_Page, CPgNiutui::IDC_BRACKET_KIND, 1);
+    ChooseItem(m_Page, CPgNiutui::IDC_BRACKET_KIND, 1);
     EXPECT_EQ(j.Bracket().GetType(), CString("LEle.BracketX"));
     EXPECT_FALSE(m_Page->GetDlgItem(CPgNiutui::IDC_H1)->isEnabled());
     EXPECT_FALSE(m_Page->GetDlgItem(CPgNiutui::IDC_L2)->isEnabled());
     EXPECT_NE(picture->pixmap().toImage(), iPicture);
     // Back: the I section chosen before.
-    Choose(m_Page, CPgNiutui::IDC_BRACKET_KIND, 0);
+    ChooseItem(m_Page, CPgNiutui::IDC_BRACKET_KIND, 0);
     EXPECT_EQ(j.Bracket().GetType(), CString("LEle.BracketI"));
     EXPECT_EQ(ParamOf(j).GetSec().get(), I.get());
     EXPECT_TRUE(m_Page->GetDlgItem(CPgNiutui::IDC_H1)->isEnabled());
@@ -467,7 +467,7 @@ TEST_F(BracketWallPagesTest, WallBeamLimitsAndAxis)
     EXPECT_EQ(concrete->itemText(concrete->count() - 1), QString::fromUtf8("其它..."));
     EXPECT_EQ(concrete->currentText(), ToQString(Wall().LowerWall().GetMatCon()->GetName()));
     const int grade = concrete->currentIndex() == 0 ? 1 : 0;
-    Choose(page, P::IDC_WALL_CONCRETE, grade);
+    ChooseItem(page, P::IDC_WALL_CONCRETE, grade);
     ExpectLeaveAt(*m_Sheet, page, 0, IndexOf<CPgAnchorWall>(*m_Sheet),
                   {{P::IDC_ANGLE, "30"}, {P::IDC_LENGTH, "1000"}, {P::IDC_WALL_THICKNESS, "250"}, {P::IDC_GAP, "15"}},
                   nullptr);
@@ -734,7 +734,7 @@ TEST_F(BracketWallPagesTest, AxisValuesEditedOnThePageMakeAnotherJoint)
             if (edit && c.typed)
                 Edit(page, c.id, c.typed);
             else if (edit)
-                Choose(page, c.id, c.index);
+                ChooseItem(page, c.id, c.index);
             ASSERT_TRUE(m_Sheet->SetActivePage(1));
             m_Item->CreateUI(View());
             if (edit)

@@ -36,7 +36,7 @@
 namespace {
 
 using P = CPgEndPlate;
-constexpr int F = CLinkBanEP::PART_FLANGE, B = CLinkBanEP::PART_BOLT, S = CLinkBanEP::PART_RIB;
+constexpr int kFlange = CLinkBanEP::PART_FLANGE, kBolt = CLinkBanEP::PART_BOLT, kRib = CLinkBanEP::PART_RIB;
 
 // The plate's part positions from the tension edge.
 std::vector<double> Positions(const CLinkBanEP& ep)
@@ -56,7 +56,7 @@ void ExpectPositions(const CLinkBanEP& ep, const std::vector<double>& expected)
 }
 
 // Runs the script on the modal dialog once it shows.
-void WhenShown(std::function<void(QWidget*)> script)
+void WhenPageShown(std::function<void(QWidget*)> script)
 {
     QTimer::singleShot(0, [script] {
         QWidget* w = QApplication::activeModalWidget();
@@ -70,7 +70,7 @@ void SetText(QWidget* w, int32_t id, const char* text)
     SetControlText(GetDlgItem(w, id), CString(text));
 }
 
-void Click(QWidget* w, int32_t id)
+void ClickButton(QWidget* w, int32_t id)
 {
     dynamic_cast<QAbstractButton*>(GetDlgItem(w, id))->click();
 }
@@ -78,7 +78,7 @@ void Click(QWidget* w, int32_t id)
 // OK; a dialog that stays open is then cancelled.
 void OkOrCancel(QWidget* w)
 {
-    Click(w, IDOK);
+    ClickButton(w, IDOK);
     if (w->isVisible())
         QMetaObject::invokeMethod(w, "reject");
 }
@@ -92,8 +92,8 @@ class EndPlatePartsTest : public LinkTest {};
 // their diameter in whole millimetres.
 TEST(EndPlatePartFit, TouchingAFacePassesWithinATenthOfAMillimetre)
 {
-    const std::vector<SEndPlatePart> flangeRib = {{F, 40.0f, 12.0f}, {S, 80.0f, 10.0f}};
-    const std::vector<SEndPlatePart> boltFlange = {{B, 40.0f, 0.0f}, {F, 80.0f, 12.0f}};
+    const std::vector<SEndPlatePart> flangeRib = {{kFlange, 40.0f, 12.0f}, {kRib, 80.0f, 10.0f}};
+    const std::vector<SEndPlatePart> boltFlange = {{kBolt, 40.0f, 0.0f}, {kFlange, 80.0f, 12.0f}};
     struct SCase {
         const std::vector<SEndPlatePart>* parts;
         int32_t d;
@@ -157,9 +157,9 @@ TEST(EndPlatePartList, InsertAndRemoveKeepTheOtherPartsInPlace)
         {"first row removed", false, 0, 0, 0, nullptr, {106.5, 163, 437, 493.5, 550}},
         {"flange kept", false, 1, 0, 0, "不能删除翼缘！", {50, 106.5, 163, 437, 493.5, 550}},
         {"nothing chosen", false, -1, 0, 0, "请选中要删除的项！", {50, 106.5, 163, 437, 493.5, 550}},
-        {"row inserted after part 3", true, 3, B, 100, nullptr, {50, 106.5, 163, 263, 437, 493.5, 550}},
-        {"stiffener first", true, 0, S, 20, nullptr, {20, 50, 106.5, 163, 437, 493.5, 550}},
-        {"row appended", true, 6, B, 40, nullptr, {50, 106.5, 163, 437, 493.5, 550, 590}},
+        {"row inserted after part 3", true, 3, kBolt, 100, nullptr, {50, 106.5, 163, 263, 437, 493.5, 550}},
+        {"stiffener first", true, 0, kRib, 20, nullptr, {20, 50, 106.5, 163, 437, 493.5, 550}},
+        {"row appended", true, 6, kBolt, 40, nullptr, {50, 106.5, 163, 437, 493.5, 550, 590}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -184,14 +184,14 @@ TEST_F(EndPlatePartsTest, FirstFlangeStaysAtTheExtensionPlusHalfItsThickness)
         std::vector<std::pair<int, double>> parts; // type, distance
         double expected;
     } cases[] = {
-        {{{F, 50}, {B, 60}, {F, 300}}, 86.0},          // flange first
-        {{{B, 30}, {F, 50}, {B, 60}, {F, 300}}, 36.0}, // 80 + 6 − 50
-        {{{B, 10}, {B, 30}, {F, 40}, {F, 300}}, 16.0}, // 80 + 6 − 70
+        {{{kFlange, 50}, {kBolt, 60}, {kFlange, 300}}, 86.0},              // flange first
+        {{{kBolt, 30}, {kFlange, 50}, {kBolt, 60}, {kFlange, 300}}, 36.0}, // 80 + 6 − 50
+        {{{kBolt, 10}, {kBolt, 30}, {kFlange, 40}, {kFlange, 300}}, 16.0}, // 80 + 6 − 70
     };
     for (const SCase& c : cases) {
         CLinkBanEP ep;
         for (const auto& [type, dist] : c.parts)
-            ep.AddPart(type, dist, type == F ? 12.0 : 0.0);
+            ep.AddPart(type, dist, type == kFlange ? 12.0 : 0.0);
         ep.SecBan1().SetSBan(PlateOf(12.0));
         ASSERT_DOUBLE_EQ(ep.SecBan1().GetT().toD(), 12.0);
         EXPECT_DOUBLE_EQ(FirstPartDistanceForL1(ep, 80.0), c.expected);
@@ -209,8 +209,8 @@ TEST_F(EndPlatePartsTest, FirstFlangeStaysAtTheExtensionPlusHalfItsThickness)
 TEST_F(EndPlatePartsTest, PartDialogRefusesWhatCollidesAndGivesIndexAndDistance)
 {
     CLinkBanEP ep;
-    ep.AddPart(F, 40.0, 12.0);
-    ep.AddPart(S, 80.0, 10.0, 60.0);
+    ep.AddPart(kFlange, 40.0, 12.0);
+    ep.AddPart(kRib, 80.0, 10.0, 60.0);
     ep.SetL1(100.0);
     ep.SetL2(100.0);
     ep.BoltGroup().Bolt() = BoltOf(4, 20, 5);
@@ -237,7 +237,7 @@ TEST_F(EndPlatePartsTest, PartDialogRefusesWhatCollidesAndGivesIndexAndDistance)
         CDlgEP dlg;
         dlg.SetEndPlate(&ep);
         CMessageCollector said;
-        WhenShown([&c](QWidget* w) {
+        WhenPageShown([&c](QWidget* w) {
             auto* parts = dynamic_cast<QComboBox*>(GetDlgItem(w, CDlgEP::IDC_PART));
             ASSERT_NE(parts, nullptr);
             EXPECT_EQ(parts->count(), 2);
@@ -248,12 +248,12 @@ TEST_F(EndPlatePartsTest, PartDialogRefusesWhatCollidesAndGivesIndexAndDistance)
             EXPECT_FALSE(GetDlgItem(w, CDlgEP::IDC_THICK)->isEnabled());
             EXPECT_FALSE(GetDlgItem(w, CDlgEP::IDC_EDGE)->isEnabled());
             if (c.rib) {
-                Click(w, CDlgEP::IDC_RIB);
+                ClickButton(w, CDlgEP::IDC_RIB);
                 EXPECT_TRUE(GetDlgItem(w, CDlgEP::IDC_THICK)->isEnabled());
                 SetText(w, CDlgEP::IDC_THICK, "10");
             }
             if (c.first) {
-                Click(w, CDlgEP::IDC_FIRST);
+                ClickButton(w, CDlgEP::IDC_FIRST);
                 EXPECT_TRUE(GetDlgItem(w, CDlgEP::IDC_EDGE)->isEnabled());
                 EXPECT_FALSE(GetDlgItem(w, CDlgEP::IDC_DIST)->isEnabled());
             }
@@ -362,7 +362,7 @@ TEST_F(EndPlatePageTest, GridsShowThePartsAndThePlatesOwnResults)
         SCOPED_TRACE(i);
         EXPECT_EQ(g.GetItemText(i + 1, 0), CString(types[i]));
         EXPECT_EQ(g.GetItemText(i + 1, 1), CString::Formatted("%d", i + 1));
-        if (Plate().GetType(i) == B)
+        if (Plate().GetType(i) == kBolt)
             EXPECT_EQ(g.GetItemText(i + 1, 2), CString("20"));
         else
             EXPECT_EQ(g.GetItemText(i + 1, 2), CString::Formatted("%.0f", Plate().GetEleT(i).toD()));
@@ -387,7 +387,7 @@ TEST_F(EndPlatePageTest, GridsShowThePartsAndThePlatesOwnResults)
 
 TEST_F(EndPlateFlangeFirstTest, TypingL1MovesTheFirstFlangeAndL2Follows)
 {
-    ASSERT_EQ(Plate().GetType(0), F);
+    ASSERT_EQ(Plate().GetType(0), kFlange);
     ASSERT_DOUBLE_EQ(Plate().SecBan1().GetT().toD(), 12.0);
     Typed(P::IDC_L1, "80");
     EXPECT_DOUBLE_EQ(Plate().GetL1().toD(), 80.0);
@@ -518,19 +518,19 @@ TEST_F(EndPlatePageTest, AddedPartKeepsTheNextInPlaceAndCancelAddsNothing)
 {
     const std::vector<double> before = Positions(Plate());
     // Cancelled: nothing changes.
-    WhenShown([](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); });
+    WhenPageShown([](QWidget* w) { QMetaObject::invokeMethod(w, "reject"); });
     m_Page->SendMessage(WM_COMMAND, P::IDC_ADD, 0);
     ExpectPositions(Plate(), before);
     // A stiffener 40 after part 3 (a row at 163), before the row at 437.
-    WhenShown([](QWidget* w) {
-        Click(w, CDlgEP::IDC_RIB);
+    WhenPageShown([](QWidget* w) {
+        ClickButton(w, CDlgEP::IDC_RIB);
         CWndData(w).SetCurSel(CDlgEP::IDC_PART, 2);
         SetText(w, CDlgEP::IDC_DIST, "40");
         OkOrCancel(w);
     });
     m_Page->SendMessage(WM_COMMAND, P::IDC_ADD, 0);
     ASSERT_EQ(Plate().GetPartNum(), 7);
-    EXPECT_EQ(Plate().GetType(3), S);
+    EXPECT_EQ(Plate().GetType(3), kRib);
     EXPECT_DOUBLE_EQ(Plate().GetEleT(3).toD(), 8.0);
     EXPECT_DOUBLE_EQ(Plate().GetEleH(3).toD(), 60.0);
     EXPECT_NEAR(Plate().GetPartPos(3).toD(), before[2] + 40.0, 1e-9);

@@ -175,7 +175,7 @@ void Enter(CPgLink& page, const SRowCase& c)
 }
 
 // What the row shows of the value.
-double Shown(CPgLink& page, const SRowCase& c)
+double ShownValue(CPgLink& page, const SRowCase& c)
 {
     CWndData data(&page);
     switch (c.entry) {
@@ -325,7 +325,7 @@ TEST_F(EditorTest, JointPageRowsEditTheJointsOwnMembers)
             Enter(*page, unreadable);
             EXPECT_EQ(c.member(*sheet->Joint()), before);
             EXPECT_FALSE(sink.Joined().IsEmpty());
-            EXPECT_NEAR(Shown(*page, c), before, 1e-3 * std::fabs(before));
+            EXPECT_NEAR(ShownValue(*page, c), before, 1e-3 * std::fabs(before));
             sink.Clear();
         }
         Enter(*page, c);
@@ -339,7 +339,7 @@ TEST_F(EditorTest, JointPageRowsEditTheJointsOwnMembers)
         CPgLink* shown = c.page(*again);
         ASSERT_TRUE(again->SetActivePage(IndexOfPage(*again, shown)));
         const double entry = c.entry == EEntry::List ? c.index : expected;
-        EXPECT_NEAR(Shown(*shown, c), entry, 1e-6 * std::fmax(1.0, std::fabs(entry)));
+        EXPECT_NEAR(ShownValue(*shown, c), entry, 1e-6 * std::fmax(1.0, std::fabs(entry)));
         EXPECT_NEAR(c.member(*again->Joint()), expected, c.tolerance);
     };
     for (const SRowCase& c : cases)

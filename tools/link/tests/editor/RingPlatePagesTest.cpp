@@ -50,7 +50,7 @@ private:
 
 // A plate of the library other than the given one; of the thickness when
 // one is asked for.
-CPtr<CSBan> OtherPlate(const CPtr<CSBans>& library, const CSBan* not_, double t = 0.0)
+CPtr<CSBan> OtherPlateOf(const CPtr<CSBans>& library, const CSBan* not_, double t = 0.0)
 {
     for (auto it = library->GetBeginSBan(); it != library->GetEndSBan(); ++it)
         if ((*it).get() != not_ && (t == 0.0 || (*it)->GetT().toD() == t))
@@ -269,7 +269,7 @@ TEST_F(RingPageTest, PlatePickAndGrid)
     const CPtr<CSBans> library = Ring().GetSBans();
     ASSERT_TRUE(library);
     const CPtr<CSBan> before = Ring().GetSBan();
-    const CPtr<CSBan> other = OtherPlate(library, before.get());
+    const CPtr<CSBan> other = OtherPlateOf(library, before.get());
     ASSERT_TRUE(other);
     CScriptedPicks picks;
     picks.choose = [&] {
@@ -355,7 +355,7 @@ TEST_F(PlatePageTest, LimitsOfThePlateTheWeldAndTheSpacings)
     // A plate 20 mm thick takes a weld of 30, not 30.1.
     const CPtr<CSBans> library = Joint().BasePlate().GetSBans();
     ASSERT_TRUE(library);
-    const CPtr<CSBan> t20 = OtherPlate(library, nullptr, 20.0);
+    const CPtr<CSBan> t20 = OtherPlateOf(library, nullptr, 20.0);
     ASSERT_TRUE(t20);
     Joint().BasePlate().SetSBan(t20);
     CAnchorRodGroup& rods = Joint().AnchorGroup();
@@ -405,7 +405,7 @@ TEST_F(PlatePageTest, PageAndJointRefuseTheSameValuesInTheSameWords)
     OpenPage(124);
     const CPtr<CSBans> library = Joint().BasePlate().GetSBans();
     ASSERT_TRUE(library);
-    const CPtr<CSBan> t20 = OtherPlate(library, nullptr, 20.0);
+    const CPtr<CSBan> t20 = OtherPlateOf(library, nullptr, 20.0);
     ASSERT_TRUE(t20);
     using P = CPgPlate;
     const auto sound = [&t20](CLinkColumn& j) {
@@ -555,7 +555,7 @@ TEST_F(PlatePageTest, PlateAndRodPicks)
     ASSERT_NE(rodLibs, nullptr);
     const CPtr<CSBans> library = plate.GetSBans();
     const CPtr<CSBan> plateBefore = plate.GetSBan();
-    const CPtr<CSBan> otherPlate = OtherPlate(library, plateBefore.get());
+    const CPtr<CSBan> otherPlate = OtherPlateOf(library, plateBefore.get());
     const CPtr<CAnchorRods> rodLibrary = rod.GetAnRods();
     const CPtr<CDBolt> rodBefore = rod.GetDBolt();
     ASSERT_TRUE(otherPlate);
