@@ -390,6 +390,9 @@ void CCranes::Load(CStream& s)
     m_cranes.LoadEntries(s, true);
     int64_t counter = 0, defaultId = 0;
     s >> counter >> defaultId;
+    // The standard cranes keep the crane file's numbers, which the count
+    // the list was made with need not reach.
+    m_cranes.CheckLoadedIds(counter, CCranes().m_cranes.MaxId(), "吊车库的吊车");
     m_cranes.SetCounter(counter);
     m_cranes.SetDefaultId(defaultId);
     m_cranes.ClearCur();

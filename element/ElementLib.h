@@ -166,6 +166,16 @@ public:
         }
     }
 
+    // The largest identifier held; 0 for none.
+    int64_t MaxId() const
+    {
+        int64_t most = 0;
+        for (const Ptr& p : m_list)
+            if (p->GetID() > most)
+                most = p->GetID();
+        return most;
+    }
+
     iterator begin() { return m_list.begin(); }
     iterator end() { return m_list.end(); }
     const_iterator begin() const { return m_list.begin(); }

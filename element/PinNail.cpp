@@ -7,6 +7,8 @@
 #include "Output.h"
 #include "ValueRange.h"
 
+#include <algorithm>
+
 namespace {
 
 // Plausible ranges of the default file's values, mm: anything outside is a
@@ -239,6 +241,10 @@ void CPinNails::Load(CStream& s)
     int64_t counter = 0, defaultId = 0;
     int32_t pos = 0;
     s >> counter >> defaultId >> pos;
+    // A library reset to either kind's standard studs holds them under 1
+    // to that kind's count, whatever counter it was stored with before.
+    const int64_t standard = std::max(CPinNails(1).m_nails.MaxId(), CPinNails(2).m_nails.MaxId());
+    m_nails.CheckLoadedIds(counter, standard, "栓钉库“" + m_name + "”的栓钉");
     m_nails.SetCounter(counter);
     m_nails.SetDefaultId(defaultId);
     m_nails.SetCurPos(pos);

@@ -336,6 +336,8 @@ public:
         int64_t counter = 0, defaultId = 0;
         int32_t pos = 0;
         s >> counter >> defaultId >> pos;
+        // The file's libraries are added under 1 to L, raising the counter.
+        this->m_libs.CheckLoadedIds(counter, 0, "各库中");
         this->m_libs.SetCounter(counter);
         this->m_libs.SetDefaultId(defaultId);
         this->m_libs.SetCurPos(pos);

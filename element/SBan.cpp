@@ -251,6 +251,11 @@ void CSBans::Load(CStream& s)
     int64_t counter = 0, defaultId = 0;
     int32_t pos = 0;
     s >> counter >> defaultId >> pos;
+    // A reset gives every steel of the project its plates under 1 to the
+    // count of them all, whatever counter the library kept.
+    CSBans standard;
+    standard.GenDefaultSBans(false, 0);
+    m_plates.CheckLoadedIds(counter, standard.m_plates.MaxId(), "零件钢板库“" + m_name + "”的零件钢板");
     m_plates.SetCounter(counter);
     m_plates.SetDefaultId(defaultId);
     m_plates.SetCurPos(pos);

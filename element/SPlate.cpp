@@ -267,6 +267,8 @@ void CSPlates::Load(CStream& s)
     int64_t counter = 0, defaultId = 0;
     int32_t pos = 0;
     s >> counter >> defaultId >> pos;
+    // The standard decks keep the deck table's identifiers.
+    m_plates.CheckLoadedIds(counter, CSPlates().m_plates.MaxId(), "压型钢板库的压型钢板");
     m_plates.SetCounter(counter);
     m_plates.SetDefaultId(defaultId);
     m_plates.SetCurPos(pos);

@@ -8,6 +8,25 @@
 #include <cmath>
 #include <iterator>
 
+namespace {
+
+struct SoilLayerRow {
+    int64_t id;
+    const char* name;
+    double es;
+    double thickness;
+    double adjust;
+};
+
+// The default profile's layers, identifiers 1 to 3.
+const SoilLayerRow kDefaultLayers[] = {
+    {1, "人工填土", 5.0, 3000.0, 1.0},
+    {2, "褐黄色粘性土", 8.0, 1250.0, 1.3},
+    {3, "灰色淤泥质粉质粘土", 4.0, 2500.0, 1.0},
+};
+
+} // namespace
+
 // ---------------------------------------------------------------- CSoil
 
 CSoil::CSoil() : m_name("人工填土") {}
@@ -175,6 +194,8 @@ void CSoils::Load(CStream& s)
     int64_t counter = 0;
     int32_t pos = 0;
     s >> m_name >> counter >> m_waterLevel >> m_isWater >> pos;
+    // The default layers keep 1 to 3 whatever counter a profile kept.
+    m_soils.CheckLoadedIds(counter, kDefaultLayers[std::size(kDefaultLayers) - 1].id, "地基“" + m_name + "”的土层");
     m_soils.SetCounter(counter);
     m_soils.SetCurPos(pos);
 }
@@ -270,18 +291,6 @@ CPtr<CSoil> CSoils::GetSoilByName(const CString& text) const
 
 void CSoils::GenDefaultSoils(bool setCounter)
 {
-    struct Layer {
-        int64_t id;
-        const char* name;
-        double es;
-        double thickness;
-        double adjust;
-    };
-    static const Layer layers[] = {
-        {1, "人工填土", 5.0, 3000.0, 1.0},
-        {2, "褐黄色粘性土", 8.0, 1250.0, 1.3},
-        {3, "灰色淤泥质粉质粘土", 4.0, 2500.0, 1.0},
-    };
     CSoil soil;
     soil.SetFak(0.18);
     soil.SetGravity(1.8e-5);
@@ -290,7 +299,7 @@ void CSoils::GenDefaultSoils(bool setCounter)
     soil.SetTheta(30.0);
     soil.SetYitaB(0.0);
     soil.SetYitaD(1.0);
-    for (const Layer& l : layers) {
+    for (const SoilLayerRow& l : kDefaultLayers) {
         soil.SetID(l.id);
         soil.SetName(l.name);
         soil.SetEs(l.es);
@@ -356,6 +365,9 @@ void CSoilsLib::Load(CStream& s)
     int64_t counter = 0, defaultId = 0;
     int32_t pos = 0;
     s >> counter >> defaultId >> pos;
+    // Profiles get their identifiers from the counter alone, as a library
+    // set's libraries do.
+    m_libs.CheckLoadedIds(counter, 0, "各地基中");
     m_libs.SetCounter(counter);
     m_libs.SetDefaultId(defaultId);
     m_libs.SetCurPos(pos);
