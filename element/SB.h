@@ -146,7 +146,7 @@ void SaveNamedList(CStream& s, const L& list, const CString& name, bool withDefa
 }
 
 template <class L>
-void LoadNamedList(CStream& s, L& list, CString& name, bool withDefault)
+void LoadNamedList(CStream& s, L& list, CString& name, bool withDefault, const char* what)
 {
     int32_t n = 0;
     s >> n;
@@ -160,6 +160,8 @@ void LoadNamedList(CStream& s, L& list, CString& name, bool withDefault)
     if (withDefault)
         s >> defaultId;
     s >> pos;
+    // Entries are added under the counter, as the libraries' are.
+    list.CheckLoadedIds(counter, 0, CString(what) + "“" + name + "”的");
     list.SetCounter(counter);
     if (withDefault)
         list.SetDefaultId(defaultId);
@@ -215,7 +217,7 @@ public:
     void Load(CStream& s) override
     {
         LoadID(s);
-        LoadNamedList(s, m_schemes, m_name, true);
+        LoadNamedList(s, m_schemes, m_name, true, "配筋方案库");
     }
 
     bool operator==(const TSBSchemes& other) const

@@ -113,7 +113,7 @@ void CSBBeam::Save(CStream& s)
 void CSBBeam::Load(CStream& s)
 {
     LoadID(s);
-    LoadNamedList(s, m_rows, m_name, false);
+    LoadNamedList(s, m_rows, m_name, false, "梁配筋方案");
 }
 
 bool CSBBeam::operator==(const CSBBeam& other) const

@@ -18,6 +18,7 @@
 #include "StoredReal.h"
 
 #include <cstring>
+#include <type_traits>
 
 namespace {
 
@@ -287,6 +288,31 @@ void ExpectLibraryMovedIsRefused(const char* family, int k = 2, const char* in =
     const std::string said = RefusalOf<Set>(bytes);
     const std::string item = std::string(in) + "第" + std::to_string(k) + "项的标识号为" + std::to_string(k + 256);
     EXPECT_EQ(said.rfind(item + "，应在1到", 0), 0u) << said;
+}
+
+// The schemes of a default reinforcement library, read on their own: its
+// record holds its identifier and the scheme count before the schemes, and
+// the schemes take identifiers under the library's counter.
+template <class Set>
+void AddSchemeCases(std::vector<EntryCase>& cases, const char* family)
+{
+    Set set;
+    auto& lib = **set.GetLibList().begin();
+    std::vector<uint8_t> bytes = qdtest::SaveToBytes(lib);
+    ASSERT_GE(lib.GetSchemeList().size(), 2u) << family;
+    const size_t at = IdAfterKey(bytes, EntryAt(lib.GetSchemeList().begin(), 8 + 4, 2));
+    AddIdCases<std::decay_t<decltype(lib)>>(cases, family, bytes, at, 2, lib.GetIDCounter(), false,
+                                            "配筋方案库“" + lib.GetName().str() + "”的");
+}
+
+TEST_F(LoadedIdsTest, SchemeIdentifierNoWriterGivesIsRefusedNamingTheLibrary)
+{
+    std::vector<EntryCase> cases;
+    AddSchemeCases<CSBBansLib>(cases, "plate schemes");
+    AddSchemeCases<CSBBeamsLib>(cases, "beam schemes");
+    AddSchemeCases<CSBColsLib>(cases, "column schemes");
+    for (const EntryCase& c : cases)
+        EXPECT_EQ(c.refusal(c.bytes), c.said) << c.what;
 }
 
 TEST_F(LoadedIdsTest, LibraryIdentifierAboveTheSetCounterIsRefusedInEverySet)
