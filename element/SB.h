@@ -160,8 +160,10 @@ void LoadNamedList(CStream& s, L& list, CString& name, bool withDefault, const c
     if (withDefault)
         s >> defaultId;
     s >> pos;
-    // Entries are added under the counter, as the libraries' are.
-    list.CheckLoadedIds(counter, 0, CString(what) + "“" + name + "”的");
+    // Entries are added under the counter, as the libraries' are; a counter
+    // read below the entries held is raised past them (never handing one
+    // out again), so their number bounds them too.
+    list.CheckLoadedIds(counter, static_cast<int64_t>(list.size()), CString(what) + "“" + name + "”的");
     list.SetCounter(counter);
     if (withDefault)
         list.SetDefaultId(defaultId);
